@@ -1,0 +1,12 @@
+// velt07: the main program.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("VELTRANE 2007");
+    window.resize(900, 600);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,77 @@
+#include "shared/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace velt {
+namespace {
+
+TEST(Val, TakesTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"", 0},          {"abc", 0},     {".", 0},      {"-", 0},
+        {" 12.5x", 12.5}, {"-3", -3},     {"1e3", 1},    {"1234.50", 1234.5},
+        {"  +7", 7},      {"1.2.3", 1.2}, {"-.5", -0.5}, {"$50.00", 0},
+        {"\t42", 42},     {"0012", 12},   {"12 34", 12}, {"9999999.99", 9999999.99},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(FormatNumber, ByPattern) {
+    const struct {
+        double n;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {1234.5, "$##,##0.00", "$1,234.50"},
+        {-1234.5, "$##,##0.00", "-$1,234.50"},
+        {0, "$##,##0.00", "$0.00"},
+        {1234567.891, "$##,##0.00", "$1,234,567.89"},
+        {999.995, "$##,##0.00", "$1,000.00"},
+        {2.675, "###0.00", "2.68"},
+        {0.125, "###0.00", "0.13"},
+        {1234.5, "###0.00", "1234.50"},
+        {14814, "###0.00", "14814.00"},
+        {-0.001, "###0.00", "0.00"},
+        {1234.5, "#,#0.00", "1,234.50"},
+        {1234.5, "##0.00", "1234.50"},
+        {0.5, "0.00", "0.50"},
+        {9999999.99, "###,###,##0.00", "9,999,999.99"},
+        {0.15, "#0%", "15%"},
+        {0.255, "#0%", "26%"},
+        {0, "#0%", "0%"},
+        {1.005, "###0.00", "1.01"},
+        {0.29 * 100, "###0.00", "29.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.n, c.pattern), c.expected) << c.n << " with " << c.pattern;
+}
+
+TEST(NumberText, HasAtMostFifteenSignificantDigits) {
+    const struct {
+        double n;
+        const char* text;
+        const char* style;
+    } cases[] = {
+        {0.29 * 100, "29", " 29 "},
+        {50000 * 0.2 / 3, "3333.33333333333", " 3333.33333333333 "},
+        {0, "0", " 0 "},
+        {1, "1", " 1 "},
+        {-2.5, "-2.5", "-2.5 "},
+        {0.25, "0.25", " .25 "},
+        {-0.25, "-0.25", "-.25 "},
+        {1234.5, "1234.5", " 1234.5 "},
+        {0.1 + 0.2, "0.3", " .3 "},
+        {123456789012.25, "123456789012.25", " 123456789012.25 "},
+        {1e20, "1E+20", " 1E+20 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberText(c.n), c.text) << c.n;
+        EXPECT_EQ(numberStyle(c.n), c.style) << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace velt

@@ -1,0 +1,49 @@
+#pragma once
+// Text files of the system: Windows-1252 on disk, UTF-8 in memory; lines end in CR LF when written
+// and in CR LF, LF or CR when read. Every write replaces the file atomically.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/status.h"
+
+namespace velt {
+
+// Windows-1252 bytes to UTF-8. The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the C1 characters of the same number, so every byte value survives.
+std::string fromWindows1252(std::string_view bytes);
+// UTF-8 to Windows-1252. A character the code page cannot hold, or a byte that is not valid UTF-8,
+// becomes "?".
+std::string toWindows1252(std::string_view utf8);
+
+// Splits text into lines at CR LF, LF or CR. A line end at the very end starts no further line.
+std::vector<std::string> splitLines(std::string_view text);
+// Each line followed by CR LF.
+std::string joinLines(const std::vector<std::string>& lines);
+
+// The bytes of a file; nothing when it is missing or unreadable.
+std::optional<std::string> readBytes(const std::filesystem::path& path);
+// The text of a file as UTF-8; nothing when it is missing or unreadable.
+std::optional<std::string> readText(const std::filesystem::path& path);
+// The lines of a file; nothing when it is missing or unreadable.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+
+// Writes bytes to an open file descriptor; false on failure. Tests put in a failing one.
+using ByteWriter = std::function<bool(int fd, std::string_view bytes)>;
+bool writeAll(int fd, std::string_view bytes);
+
+// Replaces a file with these bytes: a temporary file in the same folder is written and flushed,
+// then renamed over the old one. On any failure the old file stays as it was, the temporary
+// file is removed, and the reason is returned.
+Status replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                   const ByteWriter& writer = writeAll);
+// Replaces a file with UTF-8 text written as Windows-1252 (line ends as given).
+Status writeText(const std::filesystem::path& path, std::string_view utf8);
+// Replaces a file with these lines, each ending in CR LF.
+Status writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+}  // namespace velt

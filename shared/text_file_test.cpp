@@ -1,0 +1,130 @@
+#include "shared/text_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "shared/settings.h"
+#include "shared/testing/temp_folder.h"
+
+namespace velt {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<std::string> entries(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(e.path().filename());
+    return names;
+}
+
+TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string utf8 = fromWindows1252(all);
+    EXPECT_EQ(toWindows1252(utf8), all);
+
+    TempFolder folder;
+    ASSERT_TRUE(writeText(folder / "bytes.txt", utf8));
+    EXPECT_EQ(readBytes(folder / "bytes.txt"), all);
+    EXPECT_EQ(readText(folder / "bytes.txt"), utf8);
+}
+
+TEST(Windows1252, MapsTheCodePageCharacters) {
+    EXPECT_EQ(fromWindows1252("\x80\x93\xE9"), "\u20AC\u201C\u00E9");
+    EXPECT_EQ(fromWindows1252("\x81"), "\u0081");
+    EXPECT_EQ(toWindows1252("\u20AC \u00E9 \u2014"), "\x80 \xE9 \x97");
+    EXPECT_EQ(toWindows1252("\u4E2D"), "?");  // not in the code page
+    EXPECT_EQ(toWindows1252("a\xC3"), "a?");  // cut-off sequence
+    EXPECT_EQ(toWindows1252("\xFF\xFE"
+                            "b"),
+              "??b");  // not UTF-8 at all
+}
+
+TEST(Lines, ReadsEveryLineEndAndWritesCrLf) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {" x \r\n", {" x "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.lines) << '"' << c.text << '"';
+
+    TempFolder folder;
+    ASSERT_TRUE(writeLines(folder / "l.txt", {"VELT07", "", " 1 "}));
+    EXPECT_EQ(readBytes(folder / "l.txt"), "VELT07\r\n\r\n 1 \r\n");
+    EXPECT_EQ(readLines(folder / "l.txt"), (std::vector<std::string>{"VELT07", "", " 1 "}));
+}
+
+TEST(ReplaceFile, KeepsTheOldFileWhenTheWriteFails) {
+    TempFolder folder;
+    const auto path = folder / "case.vlt";
+    ASSERT_TRUE(replaceFile(path, "old contents\r\n"));
+
+    int calls = 0;
+    const ByteWriter failing = [&](int fd, std::string_view bytes) {
+        ++calls;
+        writeAll(fd, bytes.substr(0, 3));  // a part gets out, then the disk is full
+        errno = ENOSPC;
+        return false;
+    };
+    const Status s = replaceFile(path, "new contents that never land\r\n", failing);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(s.reason().find("case.vlt"), std::string::npos) << s.reason();
+    EXPECT_EQ(readBytes(path), "old contents\r\n");
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"case.vlt"});
+}
+
+TEST(ReplaceFile, FailsWithoutTrace) {
+    TempFolder folder;
+    // A folder that does not exist.
+    EXPECT_FALSE(replaceFile(folder / "missing" / "x.txt", "x"));
+    // A folder in the way of the name: the rename fails after the write.
+    std::filesystem::create_directory(folder / "taken");
+    std::filesystem::create_directory(folder / "taken" / "inside");
+    EXPECT_FALSE(replaceFile(folder / "taken", "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken" / "inside"));
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"taken"});
+}
+
+TEST(ReplaceFile, ReadOnlyFolderKeepsTheFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TempFolder folder;
+    const auto path = folder / "vltmem.txt";
+    ASSERT_TRUE(writeLines(path, {"one"}));
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(writeLines(path, {"two"}));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(readLines(path), std::vector<std::string>{"one"});
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"vltmem.txt"});
+}
+
+TEST(Settings, MissingOrUnreadableMeansTheDefault) {
+    TempFolder folder;
+    EXPECT_TRUE(readSetting(folder / "vlt-weekly.txt").empty());
+    EXPECT_EQ(readSettingValue(folder / "vlt-weekly.txt", "0"), "0");
+    EXPECT_EQ(readSettingNumber(folder / "vlt-weekly.txt", 7), 7);
+    std::filesystem::create_directory(folder / "vlt-ccolor.txt");  // unreadable as a file
+    EXPECT_EQ(readSettingNumber(folder / "vlt-ccolor.txt", 3), 3);
+
+    ASSERT_TRUE(writeSetting(folder / "vlt-weekly.txt", {"1"}));
+    EXPECT_EQ(readBytes(folder / "vlt-weekly.txt"), "1\r\n");
+    EXPECT_EQ(readSettingNumber(folder / "vlt-weekly.txt", 0), 1);
+    ASSERT_TRUE(writeSetting(folder / "empty.txt", {}));
+    EXPECT_EQ(readSettingValue(folder / "empty.txt", "d"), "d");
+}
+
+}  // namespace
+}  // namespace velt
