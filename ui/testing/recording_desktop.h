@@ -1,0 +1,35 @@
+#pragma once
+// A desktop for tests: records every call, with settable results and a fake printer list.
+
+#include <string>
+#include <vector>
+
+#include "ui/desktop.h"
+
+namespace ui::testing {
+
+class RecordingDesktop : public Desktop {
+  public:
+    std::vector<StartRequest> started;
+    std::vector<std::string> openedUrls;
+    // Every clipboard write, in order: the text, or the RTF bytes for setClipboardRtf.
+    std::vector<std::string> clipboardWrites;
+    std::string clipboard;     // the text on the clipboard
+    std::string clipboardRtf;  // the rich text on the clipboard, "" when none
+
+    bool startResult = true;
+    bool openUrlResult = true;
+    std::vector<std::string> printerList = {"Test Printer", "PDF"};
+    std::string current = "Test Printer";
+
+    bool start(const StartRequest& request) override;
+    bool openUrl(const std::string& url) override;
+    void setClipboardText(const std::string& text) override;
+    void setClipboardRtf(const std::string& rtf, const std::string& plainText) override;
+    std::string clipboardText() override { return clipboard; }
+    std::vector<std::string> printers() override { return printerList; }
+    std::string currentPrinter() override { return current; }
+    void setCurrentPrinter(const std::string& name) override { current = name; }
+};
+
+}  // namespace ui::testing
