@@ -1,12 +1,29 @@
-// velt07: the main program.
+// velt07: the main program. The windows and their logic live in Program; this file gives them the
+// real dialogs and desktop and shows them through the Qt front end.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/program.h"
+#include "qt/desktop.h"
+#include "qt/dialogs.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("VELTRANE 2007");
-    window.resize(900, 600);
-    window.show();
-    return application.exec();
+    // Windows are hidden and shown by the model; the program ends when its main window is finished.
+    application.setQuitOnLastWindowClosed(false);
+
+    qtview::QtDialogs dialogs;
+    qtview::QtDesktop desktop;
+    velt::Program program(dialogs, desktop, velt::programFolder());
+    qtview::ScreenView view(program.screen());
+
+    velt::Form1& main = program.form1();
+    int watch = main.watch([&main](ui::Property property) {
+        if (property == ui::Property::Visible && main.unloaded()) QApplication::quit();
+    });
+    main.show();
+    int result = main.unloaded() ? 0 : application.exec();
+    if (!main.unloaded()) main.unwatch(watch);
+    return result;
 }

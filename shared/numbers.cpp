@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace velt {
 namespace {
 
-// A finite number as decimal digits: value = 0.<digits> x 10^point, digits without leading zeros.
+// A finite number as decimal digits: value = 0.<digits> x 10^point, no trailing zeros.
 struct Decimal {
     bool negative = false;
     std::string digits;  // empty for zero
@@ -20,18 +21,18 @@ Decimal toDecimal(double n) {
     Decimal d;
     if (!std::isfinite(n) || n == 0.0) return d;
     d.negative = n < 0;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(n));
-    // buf is "d.dddddddddddddde+XX"
-    std::string mant;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p != '.') mant.push_back(*p);
-    const int exponent = std::atoi(p + 1);
-    d.point = exponent + 1;
-    while (!mant.empty() && mant.back() == '0')
-        mant.pop_back();
-    d.digits = mant;
+    char buffer[32];
+    // "d.dddddddddddddde+XX"
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(n), std::chars_format::scientific, 14);
+    *r.ptr = '\0';
+    const char* p = buffer;
+    d.digits.reserve(16);
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') d.digits.push_back(*p);
+    d.point = std::atoi(p + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     if (d.digits.empty()) d.negative = false;
     return d;
 }
@@ -106,31 +107,38 @@ double val(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-') number.push_back('-');
-        ++i;
-    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const size_t first = i;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
     bool point = false;
-    bool anyDigit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            number.push_back(c);
-            anyDigit = true;
+            ++digits;
+            if (digits <= 15) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+                if (point) ++decimals;
+            }
         } else if (c == '.' && !point) {
-            number.push_back(c);
             point = true;
         } else {
             break;
         }
     }
-    if (!anyDigit) return 0.0;
-    double result = 0.0;
-    const char* first = number.data();
-    if (*first == '-') ++first;
-    std::from_chars(first, number.data() + number.size(), result);
-    return number[0] == '-' ? -result : result;
+    if (digits == 0) return 0.0;
+    double n = 0.0;
+    if (digits <= 15) {
+        constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        // Both operands are exact, so the one rounding of the division gives the nearest double.
+        n = static_cast<double>(mantissa) / kPowers[decimals];
+    } else {
+        std::from_chars(text.data() + first, text.data() + i, n);
+    }
+    return negative ? -n : n;
 }
 
 std::string numberText(double n) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
+
 namespace velt {
 namespace {
 
@@ -71,6 +75,29 @@ TEST(NumberText, HasAtMostFifteenSignificantDigits) {
         EXPECT_EQ(numberText(c.n), c.text) << c.n;
         EXPECT_EQ(numberStyle(c.n), c.style) << c.n;
     }
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// val() reads what it reads exactly as the C library would read the same digits.
+TEST(Val, ReadsDigitsAsTheNearestDouble) {
+    std::mt19937_64 random(1999);
+    std::uniform_int_distribution<long long> amount(0, 9999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::to_string(amount(random));
+        for (size_t at : {text.size(), text.size() - 1, text.size() - 2, size_t{0}}) {
+            const std::string withPoint = text.substr(0, at) + "." + text.substr(at);
+            ASSERT_EQ(val(withPoint), std::strtod(withPoint.c_str(), nullptr)) << withPoint;
+            ASSERT_EQ(val("-" + withPoint + "x"), -std::strtod(withPoint.c_str(), nullptr)) << withPoint;
+        }
+    }
+    // Beyond 15 digits.
+    EXPECT_EQ(val("1234567890123456789"), 1234567890123456789.0);
+    EXPECT_EQ(val("0.1234567890123456"), 0.1234567890123456);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// The program velt07 without its front end: the screen and every window. Built from the dialogs, the
+// desktop and the program folder, so tests drive the whole program headless and the front end shows
+// the same windows for real.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
+#include "documents/document_window.h"
+#include "documents/preview_window.h"
+#include "mainscreen/main_window.h"
+#include "shared/windows.h"
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+#include "ui/screen.h"
+
+namespace velt {
+
+// One window of the program: built and loaded on first use; after it was unloaded the next use builds
+// a fresh instance (the old one is freed at the screen's next safe point, never while one of its own
+// handlers runs).
+template <class F>
+class Window {
+  public:
+    using Make = std::function<std::unique_ptr<F>()>;
+    Window(ui::Screen& screen, Make make) : screen_(screen), make_(std::move(make)) {}
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The loaded instance, built and loaded (Load runs) when there is none.
+    F& get() {
+        if (form_ && form_->unloaded()) {
+            std::unique_ptr<F> old = std::move(form_);
+            form_ = make_();
+            screen_.retire(std::move(old));
+        }
+        if (!form_) form_ = make_();
+        form_->load();
+        return *form_;
+    }
+    F& operator()() { return get(); }
+    // Whether a loaded instance exists now; builds nothing.
+    bool loaded() const { return form_ && form_->loaded(); }
+    // The current instance if one is loaded, else nullptr; builds nothing.
+    F* current() const { return loaded() ? form_.get() : nullptr; }
+
+  private:
+    ui::Screen& screen_;
+    Make make_;
+    std::unique_ptr<F> form_;
+};
+
+class Program : public Windows {
+  public:
+    // `machineFolder` empty: the machine-settings folder of the user (see shared/folders.h).
+    Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string programFolder,
+            std::string machineFolder = {});
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    ui::Screen& screen() override { return screen_; }
+    ui::Dialogs& dialogs() { return screen_.dialogs(); }
+    ui::Desktop& desktop() { return screen_.desktop(); }
+    // The program folder, with a trailing separator.
+    const std::string& folder() const override { return folder_; }
+    const std::string& machineFolder() const override { return machineFolder_; }
+
+    // The windows.
+    Form1& form1() override { return form1_.get(); }
+    Form5& form5() override { return form5_.get(); }
+    Form7& form7() override { return form7_.get(); }
+    Form8& form8() override { return form8_.get(); }
+    Form11& form11() override { return form11_.get(); }
+    Window<Form1>& form1Window() { return form1_; }
+    Window<Form5>& form5Window() { return form5_; }
+    Window<Form7>& form7Window() { return form7_; }
+    Window<Form8>& form8Window() { return form8_; }
+    Window<Form11>& form11Window() { return form11_; }
+
+  private:
+    ui::Screen screen_;
+    std::string folder_;
+    std::string machineFolder_;
+    Window<Form1> form1_;
+    Window<Form5> form5_;
+    Window<Form7> form7_;
+    Window<Form8> form8_;
+    Window<Form11> form11_;
+};
+
+}  // namespace velt

@@ -1,0 +1,68 @@
+// The program runs headless: its windows are built on first use and built afresh after an unload.
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/testing/recording_desktop.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+struct ProgramTest : ::testing::Test {
+    ui::testing::ScriptedDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    Program program{dialogs, desktop, "/tmp/velt"};
+    std::vector<ui::Form*> loaded;
+    void SetUp() override {
+        program.screen().watchForms([this](ui::Form& f, bool added) {
+            if (added) loaded.push_back(&f);
+        });
+    }
+};
+
+TEST_F(ProgramTest, BuildsTheMainWindowOnFirstUseAndLoadsItOnce) {
+    EXPECT_FALSE(program.form1Window().loaded());
+    EXPECT_EQ(program.folder(), "/tmp/velt/");
+    Form1& main = program.form1();
+    EXPECT_TRUE(main.loaded());
+    EXPECT_FALSE(main.visible());
+    EXPECT_EQ(&program.form1(), &main);
+    EXPECT_EQ(loaded, (std::vector<ui::Form*>{&main}));
+    EXPECT_EQ(main.caption().rfind("VELTRANE", 0), 0u);
+    EXPECT_EQ(main.width(), 9780);
+    EXPECT_EQ(main.height(), 7230);
+}
+
+TEST_F(ProgramTest, AfterAnUnloadTheNextUseGivesAFreshInstanceWithItsStartingValues) {
+    Form1& first = program.form1();
+    first.show();
+    first.setCaption("changed");
+    ASSERT_TRUE(ui::user::close(first));
+    Form1& second = program.form1();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.caption(), "VELTRANE 2007 - MAIN SCREEN - TORVIK & MAYHEW PUBLISHING");
+    EXPECT_TRUE(second.loaded());
+    EXPECT_EQ(loaded.size(), 2u);
+}
+
+TEST_F(ProgramTest, AWindowUnloadedInsideItsOwnHandlerOutlivesTheHandler) {
+    Form1& first = program.form1();
+    first.show();
+    std::string captionAfter;
+    Form1* fresh = nullptr;
+    first.onClick = [&] {
+        first.unload();
+        fresh = &program.form1();
+        captionAfter = first.caption();  // the old instance is still there until the click ends
+    };
+    ui::user::click(first);
+    EXPECT_EQ(captionAfter, "VELTRANE 2007 - MAIN SCREEN - TORVIK & MAYHEW PUBLISHING");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(&program.form1(), fresh);
+    EXPECT_FALSE(fresh->unloaded());
+}
+
+}  // namespace
+}  // namespace velt

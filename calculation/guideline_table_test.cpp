@@ -1,0 +1,199 @@
+#include "calculation/guideline_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calculation/testing/fixture_table.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/text_file.h"
+
+namespace velt::calculation {
+namespace {
+
+using testing::fixtureTable;
+
+double search(const std::string& table, double custodial, double payer) {
+    return searchGuidelineTable(table, custodial, payer).value_or(-1);
+}
+
+TEST(GuidelineTableSearch, PayerColumnsIncludeTheirUpperBound) {
+    const std::string table = fixtureTable();
+    const std::pair<double, int> cases[] = {
+        {501, 1},  {600, 1},  {601, 2},   {700, 2},   {701, 3},   {1000, 5},    {1001, 6},
+        {2000, 6}, {2001, 7}, {8999, 13}, {9000, 13}, {9001, 14}, {250000, 14},
+    };
+    for (const auto& [payer, column] : cases)
+        EXPECT_DOUBLE_EQ(search(table, 1, payer), column + 0.01) << payer;
+}
+
+TEST(GuidelineTableSearch, CustodialRowIsTheFirstWhoseBoundIsAtLeastTheIncome) {
+    const std::string table = fixtureTable();
+    EXPECT_DOUBLE_EQ(search(table, 0, 650), 2.01);
+    EXPECT_DOUBLE_EQ(search(table, 1500, 650), 2.15);  // equal to a bound: that row
+    EXPECT_DOUBLE_EQ(search(table, 1501, 650), 2.16);  // one dollar more: the next row
+    EXPECT_DOUBLE_EQ(search(table, 6400, 650), 2.64);
+    EXPECT_DOUBLE_EQ(search(table, 99999, 650), 2.64);  // above the last row: the last row
+}
+
+TEST(GuidelineTableSearch, AZeroPercentageGoesOnToTheNextRow) {
+    // Rows 10 to 12 have no percentage for the second column.
+    const std::string table =
+        fixtureTable(64, [](int r, int c) { return c == 2 && r >= 10 && r <= 12 ? 0 : c + r / 100.0; });
+    EXPECT_DOUBLE_EQ(search(table, 1000, 650), 2.13);
+    EXPECT_DOUBLE_EQ(search(table, 1000, 550), 1.10);
+
+    // No row at or above the income has a percentage: 0, unless the income is above the last row.
+    const std::string lastRows = fixtureTable(64, [](int r, int c) { return r >= 60 ? 0 : c + r / 100.0; });
+    EXPECT_DOUBLE_EQ(search(lastRows, 6000, 650), 0);
+    EXPECT_DOUBLE_EQ(search(lastRows, 6401, 650), 0);
+}
+
+TEST(GuidelineTableSearch, ReadsNumbersWhateverTheLineBreaks) {
+    std::string table = fixtureTable(3);
+    // One record spread over lines, blank lines and blanks around the numbers.
+    std::string spread;
+    for (char ch : table)
+        spread += ch == ',' ? std::string(" ,\n ") : std::string(1, ch);
+    EXPECT_DOUBLE_EQ(search(spread + "\n\n" + fixtureTable(64).substr(table.size()), 300, 650), 2.03);
+}
+
+// The same fixture, laid out in other ways the reader must take alike.
+std::string relaidOut(const std::string& table, const std::string& from, const std::string& to) {
+    std::string out;
+    for (size_t at = 0;;) {
+        const size_t next = table.find(from, at);
+        out += table.substr(at, next - at);
+        if (next == std::string::npos) return out;
+        out += to;
+        at = next + from.size();
+    }
+}
+
+TEST(GuidelineTableSearch, AnyLayoutOfTheSameNumbersGivesTheSameResult) {
+    const std::string table = fixtureTable();
+    // The last number of each record on a line of its own, after a comma that ends the line.
+    std::string lastApart;
+    for (const std::string& line : splitLines(table)) {
+        const size_t comma = line.rfind(',');
+        lastApart += line.substr(0, comma + 1) + "\r\n" + line.substr(comma + 1) + "\r\n";
+    }
+    const std::string layouts[] = {
+        relaidOut(table, "\r\n", "\r"),          // old carriage-return line ends
+        relaidOut(table, "\r\n", "\n"),          // line feeds only
+        relaidOut(table, "\r\n", ","),           // one long line
+        relaidOut(table, ", ", ",\r\n"),         // one number a line
+        relaidOut(table, "\r\n", "\r\n\r\n  "),  // blank lines and indented records
+        lastApart,
+    };
+    for (const std::string& layout : layouts) {
+        EXPECT_DOUBLE_EQ(search(layout, 1500, 650), 2.15);
+        EXPECT_DOUBLE_EQ(search(layout, 6401, 9500), 14.64);
+    }
+    // A field left blank between two commas is a 0: here the first column of every row.
+    const std::string blanks =
+        relaidOut(fixtureTable(64, [](int r, int c) { return c == 1 ? 777 : c + r / 100.0; }), "777", " ");
+    EXPECT_DOUBLE_EQ(search(blanks, 1500, 550), 0);
+    EXPECT_DOUBLE_EQ(search(blanks, 1500, 650), 2.15);
+}
+
+TEST(GuidelineTableSearch, FailsWhenTheTextEndsBeforeTheSearchStops) {
+    // Enough records for a search that stops early.
+    EXPECT_DOUBLE_EQ(search(fixtureTable(5), 300, 650), 2.03);
+    // Fewer records than the search reads.
+    EXPECT_FALSE(searchGuidelineTable(fixtureTable(5), 600, 650));
+    EXPECT_FALSE(searchGuidelineTable(fixtureTable(63), 99999, 650));
+    EXPECT_FALSE(searchGuidelineTable("", 0, 650));
+    // A last record with fewer than 15 numbers.
+    std::string table = fixtureTable(3);
+    table.resize(table.rfind(','));
+    EXPECT_FALSE(searchGuidelineTable(table, 300, 650));
+}
+
+TEST(GuidelinePercent, ReadsTheFileAndFailsWhenItIsMissing) {
+    velt::testing::TempFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "vltnoc2", fixtureTable()));
+    EXPECT_DOUBLE_EQ(guidelinePercent((folder / "vltnoc2").string(), 150, 2574).value_or(-1), 7.02);
+    EXPECT_FALSE(guidelinePercent((folder / "vltnoc3").string(), 150, 2574));
+    EXPECT_FALSE(guidelinePercent(folder.folder(), 150, 2574));  // a folder is no table
+}
+
+TEST(GuidelineTableName, OneFileForEachNumberOfChildrenUpToFive) {
+    EXPECT_EQ(guidelineTableName(-1), "vltnoc1");
+    EXPECT_EQ(guidelineTableName(0), "vltnoc1");
+    EXPECT_EQ(guidelineTableName(1), "vltnoc1");
+    EXPECT_EQ(guidelineTableName(4), "vltnoc4");
+    EXPECT_EQ(guidelineTableName(5), "vltnoc5");
+    EXPECT_EQ(guidelineTableName(15), "vltnoc5");
+}
+
+TEST(WholeDollarsUp, AnyCentRaisesToTheNextDollar) {
+    EXPECT_EQ(wholeDollarsUp(600), 600);
+    EXPECT_EQ(wholeDollarsUp(600.01), 601);
+    EXPECT_EQ(wholeDollarsUp(7200.0 / 12), 600);
+    EXPECT_EQ(wholeDollarsUp(0), 0);
+}
+
+TEST(MinimumSupport, ByNumberOfChildren) {
+    EXPECT_EQ(minimumSupport(0), 0);
+    EXPECT_EQ(minimumSupport(1), 50);
+    EXPECT_EQ(minimumSupport(2), 75);
+    EXPECT_EQ(minimumSupport(3), 100);
+    EXPECT_EQ(minimumSupport(4), 125);
+    EXPECT_EQ(minimumSupport(15), 125);
+    EXPECT_EQ(minimumSupport(3.5), 0);
+    EXPECT_EQ(minimumSupport(3.5, true), 125);
+}
+
+TEST(VisitationCredit, ByTheBeginningOfTheBand) {
+    EXPECT_FALSE(visitationCredit("0 to 127"));
+    EXPECT_FALSE(visitationCredit("05 days"));
+    EXPECT_FALSE(visitationCredit("12"));
+    EXPECT_FALSE(visitationCredit(""));
+    EXPECT_DOUBLE_EQ(*visitationCredit("128 to 147"), 0.15);
+    EXPECT_DOUBLE_EQ(*visitationCredit("148 to 166"), 0.20);
+    EXPECT_DOUBLE_EQ(*visitationCredit("167 and more"), 0.25);
+    EXPECT_DOUBLE_EQ(*visitationCredit("200 days"), 0);
+}
+
+// The supplied tables: 64 records of 15 numbers with ascending bounds, percentages with one decimal
+// that rise with the noncustodial income, fall with the custodial income and rise with the children.
+TEST(SuppliedTables, AreWellFormed) {
+    double previous[64][14] = {};
+    for (int children = 1; children <= 5; ++children) {
+        const std::string name = guidelineTableName(children);
+        const std::optional<std::string> bytes = readBytes(velt::testing::dataFolder() / name);
+        ASSERT_TRUE(bytes) << name;
+        const std::vector<std::string> lines = splitLines(*bytes);
+        ASSERT_EQ(lines.size(), 64u) << name;
+        EXPECT_NE(bytes->find("\r\n"), std::string::npos);
+        double lastBound = -1;
+        double above[14] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
+        for (size_t r = 0; r < lines.size(); ++r) {
+            std::vector<double> n;
+            size_t start = 0;
+            for (size_t comma; (comma = lines[r].find(',', start)) != std::string::npos; start = comma + 1)
+                n.push_back(std::stod(lines[r].substr(start, comma - start)));
+            n.push_back(std::stod(lines[r].substr(start)));
+            ASSERT_EQ(n.size(), 15u) << name << " row " << r + 1;
+            EXPECT_GT(n[0], lastBound);
+            lastBound = n[0];
+            for (int c = 0; c < 14; ++c) {
+                const double p = n[c + 1];
+                EXPECT_GT(p, 0);
+                EXPECT_NEAR(p * 10, std::round(p * 10), 1e-9);
+                if (c > 0) {
+                    EXPECT_GE(p, n[c]);
+                }
+                EXPECT_LE(p, above[c]);
+                above[c] = p;
+                EXPECT_GT(p, previous[r][c]);
+                previous[r][c] = p;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velt::calculation

@@ -1,0 +1,63 @@
+#include "qt/desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace qtview {
+
+namespace {
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+}  // namespace
+
+bool QtDesktop::start(const ui::StartRequest& request) {
+    QStringList arguments;
+    for (const std::string& argument : request.arguments)
+        arguments << q(argument);
+    return QProcess::startDetached(q(request.program), arguments, q(request.workingFolder));
+}
+
+bool QtDesktop::openUrl(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(q(url), QUrl::TolerantMode));
+}
+
+void QtDesktop::setClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(q(text));
+}
+
+void QtDesktop::setClipboardRtf(const std::string& rtf, const std::string& plainText) {
+    auto* data = new QMimeData;
+    data->setData("text/rtf", QByteArray::fromStdString(rtf));
+    data->setData("application/rtf", QByteArray::fromStdString(rtf));
+    data->setText(q(plainText));
+    QApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+}
+
+std::string QtDesktop::clipboardText() {
+    return QApplication::clipboard()->text().toStdString();
+}
+
+std::vector<std::string> QtDesktop::printers() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+std::string QtDesktop::currentPrinter() {
+    if (chosen_) return current_;
+    return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+void QtDesktop::setCurrentPrinter(const std::string& name) {
+    current_ = name;
+    chosen_ = true;
+}
+
+}  // namespace qtview

@@ -1,0 +1,26 @@
+#pragma once
+// The desktop for real: programs started with QProcess (an argument vector, no shell), web
+// addresses through QDesktopServices, the system clipboard and the installed printers.
+
+#include "ui/desktop.h"
+
+namespace qtview {
+
+class QtDesktop : public ui::Desktop {
+  public:
+    bool start(const ui::StartRequest& request) override;
+    bool openUrl(const std::string& url) override;
+    void setClipboardText(const std::string& text) override;
+    void setClipboardRtf(const std::string& rtf, const std::string& plainText) override;
+    std::string clipboardText() override;
+    std::vector<std::string> printers() override;
+    // The printer chosen with setCurrentPrinter, else the system's default printer.
+    std::string currentPrinter() override;
+    void setCurrentPrinter(const std::string& name) override;
+
+  private:
+    std::string current_;
+    bool chosen_ = false;
+};
+
+}  // namespace qtview

@@ -1,0 +1,108 @@
+#pragma once
+// The Qt window of one form model. Every control gets the matching widget at its twip rectangle
+// inside its container's widget; every property change of the model is mirrored with the widget's
+// signals blocked, and the user's keys, clicks, picks and focus moves become ui::user actions, one
+// each. Qt's focus is only ever a mirror of the model's: focus events of the platform (popups,
+// dialogs, other windows) are never reported.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+class QMenu;
+class QMenuBar;
+class QAction;
+class QTimer;
+class QMouseEvent;
+class QKeyEvent;
+
+namespace qtview {
+
+// Twips and pixels at a logical DPI: pixels = twips × dpi / 1440 (15 twips a pixel at 96 dpi).
+int toPixels(int twips, double dpi);
+int toTwips(int pixels, double dpi);
+
+class FormView : public QObject {
+  public:
+    explicit FormView(ui::Form& form);
+    ~FormView() override;
+
+    // nullptr once the form is gone.
+    ui::Form* form() const { return form_; }
+    QWidget* window() const { return window_; }
+    // The widget showing the control (nullptr for timers and menu items).
+    QWidget* widget(const ui::Control& control) const;
+    QAction* action(const ui::Control& menuItem) const;
+    double dpiX() const;
+    double dpiY() const;
+
+    // The form is being destroyed: let go of it and of its controls.
+    void formGone();
+    // The screen's focus or active window changed.
+    void screenChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Role { Main, Edit, Viewport };
+    struct Item {
+        ui::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QMenu* menu = nullptr;
+        QAction* action = nullptr;
+        QTimer* timer = nullptr;
+        int watchId = 0;
+        bool multiLine = false;
+        int style = 0;
+    };
+
+    void build(ui::Control& control);
+    void createWidget(Item& item);
+    void destroy(ui::Control& control);
+    void release(Item& item);
+    void registerWidget(QObject* object, ui::Control& control, Role role);
+    void connectSignals(Item& item);
+    QWidget* parentFor(const ui::Control& control);
+
+    void apply(ui::Control& control, ui::Property property);
+    void applyAll(ui::Control& control);
+    void applyGeometry(Item& item);
+    void applyColors(Item& item);
+    void applyFont(Item& item);
+    void applyItems(Item& item);
+    void applySelection(Item& item);
+    void applyValue(Item& item);
+    void applyText(Item& item);
+    void applyTimer(Item& item);
+    void applyForm(ui::Property property);
+    void applyFormGeometry();
+    void syncFocus();
+
+    bool handleKey(ui::Control* control, QKeyEvent* event);
+    bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);
+    bool handleWindowMouse(QEvent* event);
+    void reportSelection(ui::Control& control);
+    void activateByInput();
+
+    ui::Form* form_;
+    QPointer<QWidget> window_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<const ui::Control*, Item> items_;
+    std::map<const QObject*, std::pair<ui::Control*, Role>> owners_;
+    int formWatch_ = 0;
+    int controlsWatch_ = 0;
+    // Set while the view writes into widgets, so nothing the widgets do then reaches the model.
+    int mirroring_ = 0;
+    // The control a mouse button went down on (for the click of labels, frames and pictures).
+    ui::Control* pressed_ = nullptr;
+    bool backgroundPressed_ = false;
+};
+
+}  // namespace qtview

@@ -1,0 +1,38 @@
+#pragma once
+// The program's windows as every window reaches them. Windows read and write each other's controls
+// and call each other's public operations, and a window that was unloaded is built afresh at its
+// next use; so no window keeps a reference to another one, it asks for it here each time.
+// The program implements this; a window's first use builds and loads it (hidden).
+
+#include <string>
+
+namespace ui {
+class Screen;
+}
+
+namespace velt {
+
+class Form1;
+class Form5;
+class Form7;
+class Form8;
+class Form11;
+
+class Windows {
+  public:
+    virtual ~Windows() = default;
+
+    virtual ui::Screen& screen() = 0;
+    // The program folder, with a trailing separator.
+    virtual const std::string& folder() const = 0;
+    // The machine-settings folder, with a trailing separator.
+    virtual const std::string& machineFolder() const = 0;
+
+    virtual Form1& form1() = 0;    // the main window
+    virtual Form5& form5() = 0;    // the document window, home of the case record
+    virtual Form7& form7() = 0;    // additional tax credits and school surtax
+    virtual Form8& form8() = 0;    // the preview
+    virtual Form11& form11() = 0;  // program overrides
+};
+
+}  // namespace velt
