@@ -1,0 +1,50 @@
+#include "mainscreen/obsolete_notice.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include "mainscreen/web_address.h"
+#include "ui/dialogs.h"
+
+namespace velt {
+
+Date Date::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string& programFolder,
+                   const Date& today) {
+    const WebAddresses addresses = webAddresses(programFolder);
+    if (today.year < 2008) {
+        if (today.day > 17 && today.month > 10) {
+            std::string name = siteName(addresses);
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
+            dialogs.msgBox(
+                "The 2007 tax code in Veltrane will be out of date in January, 2008.\r\rIf you have not "
+                "already "
+                "ordered the 2008 Veltrane with the new 2008 tax code information, please visit our website "
+                "at " +
+                    name + ".     ",
+                ui::Buttons::OK, ui::Icon::None, 0, "2007 Veltrane");
+        }
+        return;
+    }
+    const ui::Answer answer = dialogs.msgBox(
+        "Warning: the version of Veltrane you are using is now out-of-date.  Do not certify that Form 1 or 2 "
+        "are "
+        "accurate. The current tax rates are available only in the latest version of Veltrane.  If you are "
+        "unable "
+        "to use the internet call 800-555-0142 to order.\r\rIf you are online, you can order the Veltrane "
+        "with a "
+        "credit card or by check.\r\rWould you like to go to our website to find out more about the 2008 "
+        "Veltrane?\r",
+        ui::Buttons::YesNo, ui::Icon::None, 0, "2007 Veltrane");
+    if (answer == ui::Answer::Yes) netlaunch(desktop, addresses.site);
+}
+
+}  // namespace velt

@@ -1,0 +1,25 @@
+#pragma once
+// The out-of-date notice of the first step of start-up: the program computes with the 2007 tax
+// rules; late in 2007 it reminds the user that a 2008 version is coming, from 2008 on it warns.
+
+#include <string>
+
+namespace ui {
+class Dialogs;
+class Desktop;
+}  // namespace ui
+
+namespace velt {
+
+struct Date {
+    int day = 1;    // 1 to 31
+    int month = 1;  // 1 to 12
+    int year = 2007;
+    // The computer's date today.
+    static Date today();
+};
+
+void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string& programFolder,
+                   const Date& today);
+
+}  // namespace velt
