@@ -10,6 +10,7 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       folder_(withSeparator(programFolder)),
       machineFolder_(machineFolder.empty() ? velt::machineFolder() : withSeparator(machineFolder)),
       form1_(screen_, [this] { return std::make_unique<Form1>(screen_, *this); }),
+      form2_(screen_, [this] { return std::make_unique<Form2>(screen_); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "affidavit/affidavit_lists.h"
+#include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
@@ -72,11 +74,14 @@ class Program : public Windows {
 
     // The windows.
     Form1& form1() override { return form1_.get(); }
+    Form2& form2() override { return form2_.get(); }
     Form5& form5() override { return form5_.get(); }
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
     Form11& form11() override { return form11_.get(); }
+    AffidavitLists& affidavitLists() override { return affidavitLists_; }
     Window<Form1>& form1Window() { return form1_; }
+    Window<Form2>& form2Window() { return form2_; }
     Window<Form5>& form5Window() { return form5_; }
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
@@ -87,10 +92,12 @@ class Program : public Windows {
     std::string folder_;
     std::string machineFolder_;
     Window<Form1> form1_;
+    Window<Form2> form2_;
     Window<Form5> form5_;
     Window<Form7> form7_;
     Window<Form8> form8_;
     Window<Form11> form11_;
+    AffidavitLists affidavitLists_;
 };
 
 }  // namespace velt

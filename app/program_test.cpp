@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/user.h"
@@ -15,9 +17,12 @@ struct ProgramTest : ::testing::Test {
     ui::testing::RecordingDesktop desktop;
     Program program{dialogs, desktop, "/tmp/velt"};
     std::vector<ui::Form*> loaded;
+    std::vector<std::string> loadedNames;
     void SetUp() override {
         program.screen().watchForms([this](ui::Form& f, bool added) {
-            if (added) loaded.push_back(&f);
+            if (!added) return;
+            loaded.push_back(&f);
+            loadedNames.push_back(f.name());
         });
     }
 };
@@ -44,7 +49,8 @@ TEST_F(ProgramTest, AfterAnUnloadTheNextUseGivesAFreshInstanceWithItsStartingVal
     EXPECT_NE(&second, &first);
     EXPECT_EQ(second.caption(), "VELTRANE 2007 - MAIN SCREEN - TORVIK & MAYHEW PUBLISHING");
     EXPECT_TRUE(second.loaded());
-    EXPECT_EQ(loaded.size(), 2u);
+    // Two main windows were loaded (showing the first one also loads the document window).
+    EXPECT_EQ(std::count(loadedNames.begin(), loadedNames.end(), "Form1"), 2);
 }
 
 TEST_F(ProgramTest, AWindowUnloadedInsideItsOwnHandlerOutlivesTheHandler) {

@@ -37,7 +37,7 @@ TEST_F(CalcOnWindows, ReadsTheControlsAndShowsTheSupport) {
     // The first run builds the overrides window, hidden.
     ASSERT_TRUE(program.form11Window().loaded());
     EXPECT_FALSE(program.form11().visible());
-    EXPECT_EQ(main.Label95.caption(), "50");  // the minimum for one child
+    EXPECT_EQ(main.Label95.caption(), "$50.00");  // the minimum for one child
     EXPECT_EQ(program.form5().msa.num(), 50);
 
     main.Text3.setText("52000.00");
@@ -50,7 +50,7 @@ TEST_F(CalcOnWindows, ReadsTheControlsAndShowsTheSupport) {
     EXPECT_EQ(record.fyr2.num(), 31000);
     EXPECT_EQ(record.pe2.num(), 3);
     EXPECT_GT(record.msa.num(), 50);
-    EXPECT_EQ(main.Label95.caption(), numberText(record.msa.num()));
+    EXPECT_EQ(main.Label95.caption(), formatNumber(record.msa.num(), "$##,##0.00"));
     // The credits window's amounts follow the run while automatic updating is on.
     Form7& credits = program.form7();
     EXPECT_EQ(credits.Text6.text(), formatNumber(record.ctc2.num() + record.temp2f.num(), "##0.00"));

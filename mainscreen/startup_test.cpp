@@ -78,9 +78,12 @@ TEST_F(Housekeeping, LineEndRepair) {
         const char* after;
         bool rewritten;
     } cases[] = {
-        {"a\nb\n", "a\r\nb\r\n\r\n", true},       {"a\nb", "a\r\nb\r\n", true},      {"", "\r\n", true},
-        {"a\r\nb\r\n", "a\r\nb\r\n", false},      {"a\rb\nc\n", "a\rb\nc\n", false},  // the first line holds
-                                                                                      // no LF
+        {"a\nb\n", "a\r\nb\r\n\r\n", true},
+        {"a\nb", "a\r\nb\r\n", true},
+        {"", "\r\n", true},
+        {"a\r\nb\r\n", "a\r\nb\r\n", false},
+        {"a\rb\nc\n", "a\rb\nc\n", false},  // the first line holds
+                                            // no LF
         {"a\n\rb\n", "a\r\n\r\nb\r\n\r\n", true},
     };
     for (const auto& c : cases) {

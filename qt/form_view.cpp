@@ -92,6 +92,35 @@ int modelPosition(const QString& modelText, int shown) {
     return model;
 }
 
+// A caption's line breaks (CR LF, CR or LF) as Qt shows them.
+QString captionText(const std::string& text) {
+    QString s = q(text);
+    s.replace("\r\n", "\n");
+    s.replace('\r', '\n');
+    return s;
+}
+
+// A button's caption broken at blanks so that every line fits the button, as the platform wraps it.
+QString wrappedCaption(const QPushButton& button, const QString& caption) {
+    const QFontMetrics metrics(button.font());
+    const int room = std::max(1, button.width() - 8);
+    QStringList lines;
+    for (const QString& paragraph : caption.split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ')) {
+            const QString longer = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 // Shapes paint themselves from the properties last copied in.
 class ShapeWidget : public QWidget {
   public:
@@ -496,13 +525,18 @@ void FormView::apply(ui::Control& control, Property property) {
             break;
         case Property::Caption: {
             switch (control.kind()) {
-                case Kind::Label:
-                    static_cast<QLabel*>(w)->setText(q(static_cast<ui::Label&>(control).caption()));
+                case Kind::Label: {
+                    auto* label = static_cast<QLabel*>(w);
+                    label->setWordWrap(static_cast<ui::Label&>(control).wordWrap());
+                    label->setText(captionText(static_cast<ui::Label&>(control).caption()));
                     break;
-                case Kind::CommandButton:
-                    static_cast<QAbstractButton*>(w)->setText(
-                        q(static_cast<ui::CommandButton&>(control).caption()));
+                }
+                case Kind::CommandButton: {
+                    auto* button = static_cast<QPushButton*>(w);
+                    button->setText(wrappedCaption(
+                        *button, captionText(static_cast<ui::CommandButton&>(control).caption())));
                     break;
+                }
                 case Kind::CheckBox:
                     static_cast<QAbstractButton*>(w)->setText(
                         q(static_cast<ui::CheckBox&>(control).caption()));
@@ -637,6 +671,7 @@ void FormView::applyGeometry(Item& item) {
     double dx = dpiX(), dy = dpiY();
     item.widget->setGeometry(toPixels(c.left(), dx), toPixels(c.top(), dy),
                              std::max(0, toPixels(c.width(), dx)), std::max(0, toPixels(c.height(), dy)));
+    if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
 }
 
 void FormView::applyColors(Item& item) {
@@ -676,6 +711,7 @@ void FormView::applyFont(Item& item) {
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);
     if (item.action) item.action->setFont(font);
+    if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
 }
 
 void FormView::applyItems(Item& item) {

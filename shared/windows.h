@@ -12,7 +12,9 @@ class Screen;
 
 namespace velt {
 
+class AffidavitLists;
 class Form1;
+class Form2;
 class Form5;
 class Form7;
 class Form8;
@@ -29,10 +31,14 @@ class Windows {
     virtual const std::string& machineFolder() const = 0;
 
     virtual Form1& form1() = 0;    // the main window
+    virtual Form2& form2() = 0;    // the financial affidavit
     virtual Form5& form5() = 0;    // the document window, home of the case record
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
     virtual Form11& form11() = 0;  // program overrides
+
+    // The 22 affidavit lists, kept for the whole run apart from any window.
+    virtual AffidavitLists& affidavitLists() = 0;
 };
 
 }  // namespace velt

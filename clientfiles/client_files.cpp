@@ -1,0 +1,372 @@
+#include "clientfiles/client_files.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "affidavit/affidavit_lists.h"
+#include "affidavit/affidavit_window.h"
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
+#include "clientfiles/password.h"
+#include "documents/document_window.h"
+#include "mainscreen/clear_case.h"
+#include "mainscreen/main_window.h"
+#include "shared/folders.h"
+#include "shared/numbers.h"
+#include "shared/windows.h"
+#include "ui/dialogs.h"
+#include "ui/text.h"
+
+namespace velt {
+namespace {
+
+using clientfile::Layout;
+using clientfile::LineField;
+using clientfile::Owner;
+using clientfile::Rule;
+using clientfile::Style;
+
+const std::vector<ui::FileFilter> kFilters = {{"Veltrane Files (*.vlt)", "*.vlt"},
+                                              {"All Files (*.*)", "*.*"}};
+constexpr const char* kMask = "*";
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool endsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+ui::Form& formOf(Windows& windows, Owner owner) {
+    switch (owner) {
+        case Owner::Main:
+            return windows.form1();
+        case Owner::Affidavit:
+            return windows.form2();
+        case Owner::Document:
+            return windows.form5();
+        case Owner::Credits:
+            return windows.form7();
+        case Owner::Overrides:
+            return windows.form11();
+        default:
+            throw std::logic_error("no window holds this line");
+    }
+}
+
+Value& valueOf(Windows& windows, const LineField& field) {
+    if (field.owner == Owner::Record) {
+        if (Value* v = windows.form5().field(field.name)) return *v;
+    } else if (field.owner == Owner::MainVariable) {
+        Form1& main = windows.form1();
+        for (auto [name, v] : {std::pair{"split", &main.split}, std::pair{"splitx", &main.splitx},
+                               std::pair{"splity", &main.splity}, std::pair{"nctaxcredit", &main.nctaxcredit},
+                               std::pair{"ctaxcredit", &main.ctaxcredit}})
+            if (field.name == name) return *v;
+    }
+    throw std::logic_error("client file: no value named " + field.name);
+}
+
+ui::Control& controlOf(Windows& windows, const LineField& field) {
+    ui::Control* control = formOf(windows, field.owner).find(field.name);
+    if (!control) throw std::logic_error("client file: no control named " + field.name);
+    return *control;
+}
+
+std::string lineOf(Windows& windows, const LineField& field) {
+    if (field.owner == Owner::Record || field.owner == Owner::MainVariable) {
+        const Value& v = valueOf(windows, field);
+        if (field.style == Style::Number) return v.isEmpty() ? std::string() : numberStyle(v.num());
+        return clientfile::toLine(v.str());
+    }
+    ui::Control& control = controlOf(windows, field);
+    if (auto* box = dynamic_cast<ui::TextBox*>(&control)) return clientfile::toLine(box->text());
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) return clientfile::toLine(combo->text());
+    if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) return numberStyle(check->value());
+    throw std::logic_error("client file: " + field.name + " holds no value");
+}
+
+bool isPetitioner(const std::string& line, Layout layout, const char* role) {
+    if (layout == Layout::Year1999) return ui::text::lower(line) == "petitioner";
+    return line == role || line == "Petitioner";
+}
+
+void applyLine(Windows& windows, const LineField& field, const std::string& line, Layout layout) {
+    switch (field.rule) {
+        case Rule::Drop:
+            return;
+        case Rule::PetitionerNC:
+            if (isPetitioner(line, layout, "NC")) windows.form5().petitioner = "NC";
+            return;
+        case Rule::PetitionerC:
+            if (isPetitioner(line, layout, "C")) windows.form5().petitioner = "C";
+            return;
+        case Rule::Represent:
+            if (layout == Layout::Current) {
+                windows.form5().represent = line;
+            } else {
+                const std::string role = ui::text::lower(line);
+                if (role == "petitioner") windows.form5().represent = "Petitioner";
+                if (role == "respondent") windows.form5().represent = "Respondent";
+            }
+            return;
+        default:
+            break;
+    }
+    if (field.owner == Owner::Record || field.owner == Owner::MainVariable) {
+        Value& v = valueOf(windows, field);
+        // An empty number line counts as 0 and stays empty, so that it is written back as it was.
+        if (field.style == Style::Number)
+            v = trimmed(line).empty() ? Value() : Value(val(line));
+        else
+            v = clientfile::fromLine(line);
+        return;
+    }
+    ui::Control& control = controlOf(windows, field);
+    if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
+        box->setText(clientfile::fromLine(line));
+    } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
+        std::string text = clientfile::fromLine(line);
+        if (field.rule == Rule::PlainDigits) text = numberText(val(line));
+        if (field.rule == Rule::VisitationBand && ui::text::length(line) < 3) text = "0 to 127";
+        combo->setText(text);
+        if (field.rule == Rule::FilingStatus && (text == "Separated" || text == "Joint"))
+            combo->setText("Married-Separated");
+    } else if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) {
+        check->setValue(static_cast<int>(val(line)));
+    }
+}
+
+void restoreLists(Windows& windows, const clientfile::ClientFile& file) {
+    Form2& affidavit = windows.form2();
+    AffidavitLists& lists = windows.affidavitLists();
+    const auto& read = file.lists;
+    auto fill = [](ui::ListBox& box, const std::vector<std::string>& lines) {
+        box.clear();
+        for (const std::string& line : lines)
+            box.addItem(line);
+    };
+    affidavit.List3.clear();
+    std::vector<Value*> tips = affidavit.tipsFlags();
+    for (size_t k = 0; k + 1 < tips.size(); ++k)
+        *tips[k] = -1;
+    for (int list = 1; list < kFirstExpenseList; ++list) {
+        if (read[list - 1].empty()) continue;
+        fill(affidavit.List2, read[list - 1]);
+        affidavit.Label3.setCaption(std::string(affidavitListCaption(list)));
+        storeassetlist(affidavit, lists);
+        affidavit.List2.clear();
+    }
+    affidavit.List2.clear();
+    affidavit.Label3.setCaption("");
+    affidavit.List3.clear();
+    for (int list = kFirstExpenseList; list <= kDebtList; ++list)
+        lists.setCount(list, static_cast<int>(read[list - 1].size()));
+    for (int list = kFirstExpenseList; list < kDebtList; ++list) {
+        if (read[list - 1].empty()) continue;
+        fill(affidavit.List3, read[list - 1]);
+        affidavit.Label15.setCaption(std::string(affidavitListCaption(list)));
+        storeexpenselist(affidavit, lists);
+        affidavit.List3.clear();
+    }
+    affidavit.List3.clear();
+    if (!read[kDebtList - 1].empty()) {
+        fill(affidavit.List4, read[kDebtList - 1]);
+        affidavit.Label16.setCaption("Installments");
+        storeinstallments(affidavit, lists);
+    }
+    affidavit.List4.clear();
+
+    Form1& main = windows.form1();
+    main.List2.clear();
+    for (const std::string& child : file.children)
+        main.List2.addItem(child);
+}
+
+std::string diagnostic(Windows& windows, const std::string& path, const std::string& problem) {
+    return withSeparator(windows.folder()) + "--" + path + "\r\r" + problem;
+}
+
+ui::FileRequest request(const char* title, const ClientFilesPanel& panel) {
+    ui::FileRequest r;
+    r.title = title;
+    r.filters = kFilters;
+    r.startFolder = panel.folder.empty() ? currentFolder() : withSeparator(panel.folder);
+    if (!panel.highlighted.empty()) r.fileName = r.startFolder + panel.highlighted;
+    return r;
+}
+
+// The password of a new file: asked twice until both answers agree. Nothing when the user gives
+// an empty answer or cancels: the file is then not saved.
+std::optional<std::string> askNewPassword(ui::Dialogs& dialogs) {
+    for (;;) {
+        std::optional<std::string> first =
+            dialogs.inputBox("Enter a password for this file or press CANCEL to skip the password",
+                             ui::kDefaultTitle, "", kMask);
+        if (!first || first->empty()) {
+            dialogs.msgBox("The file has not been saved");
+            return std::nullopt;
+        }
+        std::optional<std::string> second =
+            dialogs.inputBox("Enter the password again...", ui::kDefaultTitle, "", kMask);
+        if (!second || second->empty()) {
+            clientfile::wipe(*first);
+            dialogs.msgBox("The file has not been saved");
+            return std::nullopt;
+        }
+        const bool same = *first == *second;
+        clientfile::wipe(*second);
+        if (same) return first;
+        clientfile::wipe(*first);
+        dialogs.msgBox("You typed two different passwords. Please try again.");
+    }
+}
+
+bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
+    Form1& main = windows.form1();
+    ui::Dialogs& dialogs = main.dialogs();
+    const std::optional<std::string> bytes = readBytes(path);
+    if (!bytes) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            dialogs.msgBox(upper(path) + "  -  NOT FOUND");
+        else
+            dialogs.msgBox(diagnostic(windows, path, "The file cannot be read."));
+        return false;
+    }
+    const std::vector<std::string> lines = splitLines(fromWindows1252(*bytes));
+    if (chosenInDialog && lines.size() == 235) {
+        dialogs.msgBox(
+            "This file was produced by the Veltrane DOS program and is no longer supported.\r\rYou can, "
+            "however, "
+            "open this file and save it in 2001 or previous year versions of the Veltrane.");
+        return false;
+    }
+    const clientfile::ReadOutcome outcome = clientfile::readClientFile(lines);
+    if (!outcome.file) {
+        dialogs.msgBox(diagnostic(windows, path, outcome.problem));
+        return false;
+    }
+    const clientfile::ClientFile& file = *outcome.file;
+    if (file.layout == Layout::Year1999) dialogs.msgBox("This is a 1999 Veltrane file");
+    if (clientfile::hasPassword(file.passwordLine())) {
+        std::optional<std::string> typed =
+            dialogs.inputBox("This file is password protected. \r\rPlease enter the password...",
+                             ui::kDefaultTitle, "", kMask);
+        std::string none;
+        if (!clientfile::passwordMatches(typed ? *typed : none, file.passwordLine())) {
+            dialogs.msgBox("The password you entered was not correct!");
+            return false;
+        }
+    }
+
+    clearCase(windows);
+    main.f2open = path;
+    applyClientFile(windows, file);
+    main.oold = 0;
+    main.f7old = 0;
+    main.Label13.setCaption("Open file: " + path);
+    windows.form5().calc();
+    return true;
+}
+
+}  // namespace
+
+clientfile::HeadSection captureCase(Windows& windows) {
+    clientfile::HeadSection head;
+    head[1] = clientfile::kHeader;
+    for (int n = 2; n < clientfile::kPasswordLine; ++n) {
+        const LineField* field = clientfile::lineField(n);
+        head[n] = field ? lineOf(windows, *field) : std::string();
+    }
+    head[clientfile::kPasswordLine] = std::string();
+    return head;
+}
+
+void applyClientFile(Windows& windows, const clientfile::ClientFile& file) {
+    Form1& main = windows.form1();
+    // No calculation runs while the file's values are written: the guards make the check boxes'
+    // and the credits and overrides windows' handlers skip theirs.
+    main.oold = -3;
+    main.f7old = 1;
+    for (const LineField& field : clientfile::lineTable())
+        if (const std::optional<std::string>& line = file.head[field.line])
+            applyLine(windows, field, *line, file.layout);
+    restoreLists(windows, file);
+}
+
+bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter& writer) {
+    Form1& main = windows.form1();
+    ui::Dialogs& dialogs = main.dialogs();
+    const std::optional<std::string> chosen = dialogs.saveFile(request("Save File", panel));
+    if (!chosen) return false;
+    std::string path = trimmed(*chosen);
+    if (path.empty()) return false;
+    const std::string renamed =
+        "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to ";
+    if (endsWith(path, ".dat")) {
+        path.replace(path.size() - 4, 4, ".vlt");
+        dialogs.msgBox(renamed + upper(path));
+    }
+    if (!endsWith(path, ".vlt")) {
+        path += ".vlt";
+        dialogs.msgBox(renamed + upper(path));
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const ui::Answer answer =
+            dialogs.msgBox("The file " + upper(path) +
+                               " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
+                           ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
+        if (answer != ui::Answer::Yes) return false;
+    }
+
+    clientfile::HeadSection head = captureCase(windows);
+    if (panel.protect) {
+        std::optional<std::string> password = askNewPassword(dialogs);
+        if (!password) return false;
+        std::optional<std::string> verifier = clientfile::passwordVerifier(*password);
+        if (!verifier) {
+            dialogs.msgBox(
+                diagnostic(windows, path,
+                           "The password could not be set (out of memory); the file has not been saved."));
+            return false;
+        }
+        head[clientfile::kPasswordLine] = std::move(*verifier);
+    }
+    std::vector<std::string> lines;
+    Status status = clientfile::buildClientFile(head, windows.affidavitLists(), main.List2.items(), lines);
+    if (status) status = replaceFile(path, toWindows1252(joinLines(lines)), writer);
+    if (!status) {
+        dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
+        return false;
+    }
+    dialogs.msgBox("The file  " + upper(path) + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
+                   "File Saved Successfully");
+    return true;
+}
+
+bool openAFile(Windows& windows, const ClientFilesPanel& panel) {
+    const std::optional<std::string> chosen =
+        windows.form1().dialogs().openFile(request("Open Client File", panel));
+    if (!chosen) return false;
+    const std::string path = trimmed(*chosen);
+    if (path.empty()) return false;
+    return openPath(windows, path, true);
+}
+
+bool openCommandLineFile(Windows& windows, const std::string& commandLine) {
+    return openPath(windows, commandLine, false);
+}
+
+}  // namespace velt

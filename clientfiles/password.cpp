@@ -1,0 +1,51 @@
+#include "clientfiles/password.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+#include "clientfiles/client_file_format.h"
+
+namespace velt::clientfile {
+namespace {
+
+void initialise() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw std::runtime_error("libsodium cannot be initialised");
+}
+
+}  // namespace
+
+void wipe(std::string& secret) {
+    if (!secret.empty()) sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
+std::optional<std::string> passwordVerifier(std::string& password) {
+    initialise();
+    char hashed[crypto_pwhash_STRBYTES];
+    const int failed =
+        crypto_pwhash_str(hashed, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    wipe(password);
+    if (failed != 0) return std::nullopt;
+    return std::string(1, kVerifierMarker) + hashed;
+}
+
+bool passwordMatches(std::string& typed, std::string_view line) {
+    initialise();
+    bool matches = false;
+    if (!typed.empty()) {
+        if (isVerifier(line)) {
+            const std::string verifier(line.substr(1));
+            matches = crypto_pwhash_str_verify(verifier.c_str(), typed.data(), typed.size()) == 0;
+        } else {
+            matches =
+                typed.size() == line.size() && sodium_memcmp(typed.data(), line.data(), line.size()) == 0;
+        }
+    }
+    wipe(typed);
+    return matches;
+}
+
+}  // namespace velt::clientfile

@@ -1,0 +1,60 @@
+// The password line: no password, a verifier of a typed password, an earlier version's clear one.
+#include "clientfiles/password.h"
+
+#include <gtest/gtest.h>
+
+#include "clientfiles/client_file_format.h"
+
+namespace velt::clientfile {
+namespace {
+
+TEST(PasswordLine, TellsNoPasswordAVerifierAndAClearPasswordApart) {
+    struct Case {
+        std::string line;
+        bool protectedFile;
+        bool verifier;
+    };
+    const Case cases[] = {
+        {"", false, false},      {" ", false, false}, {"\x01secret", false, false},  {"  ", true, false},
+        {"secret", true, false}, {" x", true, false}, {"\x7F$argon2id$", true, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasPassword(c.line), c.protectedFile) << "\"" << c.line << "\"";
+        EXPECT_EQ(isVerifier(c.line), c.verifier) << "\"" << c.line << "\"";
+    }
+}
+
+TEST(PasswordLine, AVerifierOpensWithThePasswordOnlyAndWipesWhatWasTyped) {
+    std::string typed = "Tr0ub4dor & 3";
+    const std::optional<std::string> line = passwordVerifier(typed);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(typed.empty());
+    EXPECT_TRUE(isVerifier(*line));
+    EXPECT_EQ(line->substr(1, 10), "$argon2id$");
+    EXPECT_EQ(line->find("Tr0ub4dor"), std::string::npos);
+    std::string again = "Tr0ub4dor & 3";
+    EXPECT_NE(passwordVerifier(again), line) << "every verifier has its own salt";
+
+    for (const char* wrong : {"", "tr0ub4dor & 3", "Tr0ub4dor & 3 ", "Tr0ub4dor"}) {
+        std::string answer = wrong;
+        EXPECT_FALSE(passwordMatches(answer, *line)) << "\"" << wrong << "\"";
+    }
+    std::string right = "Tr0ub4dor & 3";
+    EXPECT_TRUE(passwordMatches(right, *line));
+    EXPECT_TRUE(right.empty());
+}
+
+TEST(PasswordLine, AClearPasswordOfAnEarlierVersionMustBeTypedExactly) {
+    for (const auto& [answer, matches] : std::vector<std::pair<std::string, bool>>{
+             {"Smith 1 ", true}, {"Smith 1", false}, {"smith 1 ", false}, {"", false}}) {
+        std::string typed = answer;
+        EXPECT_EQ(passwordMatches(typed, "Smith 1 "), matches) << "\"" << answer << "\"";
+    }
+    // A line that begins with the marker but holds no verifier opens with nothing.
+    std::string typed = "anything";
+    EXPECT_FALSE(passwordMatches(typed,
+                                 "\x7F"
+                                 "anything"));
+}
+
+}  // namespace
+}  // namespace velt::clientfile

@@ -1,0 +1,113 @@
+#include "mainscreen/clear_case.h"
+
+#include "affidavit/affidavit_lists.h"
+#include "affidavit/affidavit_window.h"
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
+#include "documents/document_window.h"
+#include "mainscreen/main_window.h"
+#include "mainscreen/remembered_lines.h"
+#include "shared/windows.h"
+#include "ui/dialogs.h"
+
+namespace velt {
+namespace {
+
+void emptyPartyFields(CaseRecord& record) {
+#define VELT_EMPTY_FIELD(name) record.name.clear();
+    VELT_PARTY_FIELDS(VELT_EMPTY_FIELD)
+#undef VELT_EMPTY_FIELD
+    for (Value* flag : {&record.pincsource1check, &record.pincsource2check, &record.pincsource3check,
+                        &record.rincsource1check, &record.rincsource2check, &record.rincsource3check})
+        *flag = 0;
+    record.petitioner = "C";
+    record.represent = "Petitioner";
+}
+
+void resetAffidavit(Form2& affidavit, AffidavitLists& lists) {
+    const char* defaults[] = {"Joint", "No",  "Family Dwelling", "January", "1st", "2007", "January",
+                              "1st",   "2007"};
+    std::vector<ui::ComboBox*> combos = affidavit.combos();
+    for (size_t i = 0; i < combos.size(); ++i)
+        combos[i]->setText(defaults[i]);
+    for (ui::TextBox* box : affidavit.boxes())
+        box->setText("");
+    for (ui::ListBox* items : {&affidavit.List2, &affidavit.List3, &affidavit.List4})
+        items->clear();
+    for (Value* flag : affidavit.tipsFlags())
+        flag->clear();
+    lists.clearafflists();
+}
+
+void emptyCredits(Form7& credits) {
+    for (ui::TextBox* box : {&credits.Text1, &credits.Text2, &credits.Text3, &credits.Text4, &credits.Text5,
+                             &credits.Text6, &credits.Text7, &credits.Text8})
+        box->setText("");
+}
+
+void emptyOverrides(Form11& overrides) {
+    for (ui::TextBox* box :
+         {&overrides.Text1,  &overrides.Text2,  &overrides.Text3,  &overrides.Text4,  &overrides.Text5,
+          &overrides.Text6,  &overrides.Text7,  &overrides.Text8,  &overrides.Text31, &overrides.Text32,
+          &overrides.Text37, &overrides.Text38, &overrides.Text39, &overrides.Text40, &overrides.Text41,
+          &overrides.Text42, &overrides.Text43, &overrides.Text44, &overrides.Text73, &overrides.Text74})
+        box->setText("");
+}
+
+}  // namespace
+
+void clearCase(Windows& windows) {
+    Form1& main = windows.form1();
+    Form5& record = windows.form5();
+    main.resetInputs();
+    emptyPartyFields(record);
+    main.Label95.setCaption("");
+    main.List2.clear();
+    main.Label13.setCaption("");
+    Form2& affidavit = windows.form2();
+    resetAffidavit(affidavit, windows.affidavitLists());
+    affidavit.List1.setListIndex(0);
+    main.split = 0;
+    main.splitowe = "";
+    main.splitowe1 = 0;
+    main.Command20.setCaption("Split");
+    emptyCredits(windows.form7());
+    emptyOverrides(windows.form11());
+    // A missing or short file leaves the fields it does not reach empty.
+    readRememberedLines(record, windows.folder());
+    windows.affidavitLists().clearafflists();
+    record.calc();
+}
+
+bool startOver(Windows& windows) {
+    Form1& main = windows.form1();
+    if (main.List3.visible()) {
+        main.List3.setFocus();
+        return false;
+    }
+    const ui::Answer answer =
+        main.dialogs().msgBox("All information will be erased!\r\rDo you want to continue ?",
+                              ui::Buttons::YesNo, ui::Icon::Critical, 1, "CLEARING ALL INFORMATION!");
+    if (answer != ui::Answer::Yes) return false;
+    clearCase(windows);
+
+    Form5& document = windows.form5();
+    static_cast<CaseRecord&>(document) = CaseRecord{};
+    document.represent = "Petitioner";
+    document.petitioner = "NC";
+    Form7& credits = windows.form7();
+    emptyCredits(credits);
+    credits.Combo1.setText("0");
+    credits.Combo2.setText("0");
+    credits.Combo3.setText(" (none selected) ");
+    credits.Combo4.setText(" (none selected) ");
+    credits.Check1.setValue(0);
+    main.Label8.setCaption("");
+    readRememberedLines(document, windows.folder());
+    main.Label95.setCaption("$50.00");
+    main.Command17.setEnabled(true);
+    main.Command20.setEnabled(true);
+    return true;
+}
+
+}  // namespace velt

@@ -1,0 +1,50 @@
+#include "mainscreen/help.h"
+
+#include <filesystem>
+
+#include "shared/folders.h"
+#include "shared/numbers.h"
+#include "shared/text_file.h"
+
+namespace velt {
+
+HelpLookup findhelp(const std::string& folder, const std::string& fileName, int topic) {
+    HelpLookup result;
+    const std::optional<std::vector<std::string>> lines =
+        readLines(std::filesystem::path(withSeparator(folder) + fileName));
+    if (!lines) {
+        result.status = HelpLookup::Unavailable;
+        return result;
+    }
+    size_t at = 0;
+    while (at < lines->size() && val((*lines)[at]) != topic)
+        ++at;
+    if (at == lines->size()) {
+        result.status = HelpLookup::NotFound;
+        return result;
+    }
+    // The title and the line after it must be there; a body must be closed before the end.
+    if (at + 2 >= lines->size()) {
+        result.status = HelpLookup::Unavailable;
+        return result;
+    }
+    result.title = (*lines)[at + 1];
+    const std::string& ignored = (*lines)[at + 2];
+    if (ignored != "@") {
+        size_t line = at + 3;
+        while (line < lines->size() && !(*lines)[line].starts_with("@")) {
+            result.body += (*lines)[line] + "\r";
+            ++line;
+        }
+        if (line == lines->size()) {
+            result.status = HelpLookup::Unavailable;
+            result.title.clear();
+            result.body.clear();
+            return result;
+        }
+    }
+    result.status = HelpLookup::Found;
+    return result;
+}
+
+}  // namespace velt

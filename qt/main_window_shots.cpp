@@ -1,0 +1,139 @@
+// Pictures of velt07's main window with a case entered, one for each section of its navigation list
+// and one with the pay periods open, and all of them side by side in main-window.png. Rendered by the
+// real front end; run under the offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen main_window_shots <output folder>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "mainscreen/custodial_colour.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/text_file.h"
+#include "ui/testing/recording_desktop.h"
+#include "ui/user.h"
+
+namespace {
+
+// Every question is answered as a user accepting it; nothing is asked while the case is entered.
+class AcceptingDialogs : public ui::Dialogs {
+  public:
+    ui::Answer message(const ui::Message& message) override {
+        std::fprintf(stderr, "message: %s\n", message.text.c_str());
+        return message.buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Yes;
+    }
+    std::optional<std::string> input(const ui::InputRequest& request) override { return request.defaultText; }
+    std::optional<std::string> openFile(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const ui::FileRequest&) override { return std::nullopt; }
+};
+
+// An amount typed and qualified by its pay period, as the user does it.
+void enterAmount(velt::Form1& form, ui::TextBox& box, const std::string& amount, int period) {
+    ui::user::type(box, amount);
+    ui::user::key(form, ui::key::Enter);
+    ui::user::selectRow(form.List3, period);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
+    std::filesystem::create_directories(out);
+    QApplication application(argc, argv);
+
+    velt::testing::TempFolder folder;
+    folder.seedFromData();
+    velt::testing::TempFolder machine;
+    const std::string previous = velt::currentFolder();
+    velt::setCurrentFolder(folder.folder());
+    // The custodial column in "Lilac".
+    velt::writeLines(folder / velt::kCustodialColourFile, {"&H00FFF0F8"});
+
+    AcceptingDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    int status = 0;
+    {
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder());
+        qtview::ScreenView view(program.screen());
+        velt::Form1& form = program.form1();
+        form.Label95.setCaption("50");
+        form.show();
+        QApplication::processEvents();
+
+        // The case: names, both parents' wages, two children, the filing statuses.
+        ui::user::selectRow(form.List1, 1);
+        ui::user::type(form.Text1, "Robert A. Lindqvist");
+        ui::user::type(form.Text2, "Maria J. Lindqvist");
+        ui::user::selectRow(form.List1, 2);
+        enterAmount(form, form.Text3, "52000", 0);
+        enterAmount(form, form.Text4, "2500", 1);
+        enterAmount(form, form.Text9, "340", 0);
+        ui::user::type(form.Text33, "Rental income");
+        enterAmount(form, form.Text34, "450", 1);
+        ui::user::selectRow(form.List1, 5);
+        ui::user::pick(form.Combo5, "2");
+        ui::user::pick(form.Combo12, "Head of House");
+        ui::user::selectRow(form.List1, 6);
+        enterAmount(form, form.Text11, "480", 0);
+        enterAmount(form, form.Text13, "125", 1);
+        enterAmount(form, form.Text26, "350", 1);
+        ui::user::selectRow(form.List1, 7);
+        ui::user::pick(form.Combo13, "2");
+
+        qtview::FormView* formView = view.view(form);
+        std::vector<QImage> shots;
+        auto shoot = [&](const std::string& name) {
+            QApplication::processEvents();
+            QImage image = formView->window()->grab().toImage();
+            image.save(QString::fromStdString((out / (name + ".png")).string()));
+            shots.push_back(image);
+        };
+        const struct {
+            int row;
+            const char* name;
+        } sections[] = {{0, "main-window-welcome"}, {1, "main-window-names"},
+                        {2, "main-window-income"},  {4, "main-window-dependents"},
+                        {5, "main-window-tax"},     {6, "main-window-deductions"},
+                        {7, "main-window-children"}};
+        for (const auto& s : sections) {
+            ui::user::selectRow(form.List1, s.row);
+            ui::user::mouseMove(form, 10, 10);
+            shoot(s.name);
+        }
+        // An amount waiting for its pay period, with FORMS-PRINT's menu open beside it.
+        ui::user::selectRow(form.List1, 2);
+        ui::user::type(form.Text5, "1234.5");
+        ui::user::key(form, ui::key::Enter);
+        shoot("main-window-period");
+        ui::user::selectRow(form.List3, 0);
+        ui::user::mouseMove(form.Command5, 30, 30);
+        shoot("main-window-forms-menu");
+
+        // All of them, two to a row.
+        const int w = shots.front().width(), h = shots.front().height(), gap = 12;
+        const int rows = (static_cast<int>(shots.size()) + 1) / 2;
+        QImage sheet(2 * w + 3 * gap, rows * h + (rows + 1) * gap, QImage::Format_RGB32);
+        sheet.fill(QColor(96, 96, 96));
+        QPainter painter(&sheet);
+        for (size_t i = 0; i < shots.size(); ++i)
+            painter.drawImage(gap + static_cast<int>(i % 2) * (w + gap),
+                              gap + static_cast<int>(i / 2) * (h + gap), shots[i]);
+        painter.end();
+        if (!sheet.save(QString::fromStdString((out / "main-window.png").string()))) status = 1;
+    }
+    velt::setCurrentFolder(previous);
+    return status;
+}
