@@ -7,6 +7,7 @@
 #include "affidavit/affidavit_window.h"
 #include "app/program.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
 
@@ -83,7 +84,7 @@ class AffidavitWindowLists : public ::testing::Test {
     testing::TempFolder machine;
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder()};
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     Form2& form = program.form2();
     AffidavitLists& lists = program.affidavitLists();
 };

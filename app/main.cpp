@@ -2,6 +2,9 @@
 // real dialogs and desktop and shows them through the Qt front end.
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 #include "app/program.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
@@ -16,9 +19,13 @@ int main(int argc, char** argv) {
     qtview::QtDialogs dialogs;
     qtview::QtDesktop desktop;
     velt::Program program(dialogs, desktop, velt::programFolder());
+    program.setCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    program.onEnded = [] { QApplication::quit(); };
     qtview::ScreenView view(program.screen());
 
+    // Loading the main window is the program's start-up, which may end the program.
     velt::Form1& main = program.form1();
+    if (program.ended()) return 0;
     int watch = main.watch([&main](ui::Property property) {
         if (property == ui::Property::Visible && main.unloaded()) QApplication::quit();
     });

@@ -5,7 +5,7 @@
 namespace velt {
 
 Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string programFolder,
-                 std::string machineFolder)
+                 std::string machineFolder, std::function<Date()> clock)
     : screen_(dialogs, desktop),
       folder_(withSeparator(programFolder)),
       machineFolder_(machineFolder.empty() ? velt::machineFolder() : withSeparator(machineFolder)),
@@ -14,8 +14,28 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {}
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
+    if (clock) clock_ = std::move(clock);
+}
 
 Program::~Program() = default;
+
+void Program::setCommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        if (!line.empty()) line += ' ';
+        line += argument;
+    }
+    // Quotes are never part of a path.
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+    commandLine_ = line;
+}
+
+void Program::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    // The front end closes every window at once; none runs its own close handling.
+    if (onEnded) onEnded();
+}
 
 }  // namespace velt

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "affidavit/affidavit_lists.h"
 #include "affidavit/affidavit_window.h"
@@ -59,8 +60,9 @@ class Window {
 class Program : public Windows {
   public:
     // `machineFolder` empty: the machine-settings folder of the user (see shared/folders.h).
+    // `clock` empty: the computer's clock.
     Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string programFolder,
-            std::string machineFolder = {});
+            std::string machineFolder = {}, std::function<Date()> clock = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -80,6 +82,16 @@ class Program : public Windows {
     Form8& form8() override { return form8_.get(); }
     Form11& form11() override { return form11_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
+
+    const std::string& commandLine() const override { return commandLine_; }
+    // The command line's words after the program's name; a path in quotes is taken without them.
+    void setCommandLine(const std::vector<std::string>& arguments);
+    Date today() const override { return clock_(); }
+    void setClock(std::function<Date()> clock) { clock_ = std::move(clock); }
+    void endProgram() override;
+    bool ended() const override { return ended_; }
+    // Told once when the program ends (the front end leaves its event loop).
+    std::function<void()> onEnded;
     Window<Form1>& form1Window() { return form1_; }
     Window<Form2>& form2Window() { return form2_; }
     Window<Form5>& form5Window() { return form5_; }
@@ -98,6 +110,9 @@ class Program : public Windows {
     Window<Form8> form8_;
     Window<Form11> form11_;
     AffidavitLists affidavitLists_;
+    std::string commandLine_;
+    std::function<Date()> clock_ = Date::today;
+    bool ended_ = false;
 };
 
 }  // namespace velt

@@ -1,5 +1,7 @@
 // The program runs headless: its windows are built on first use and built afresh after an unload.
 #include "app/program.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,9 @@ namespace {
 struct ProgramTest : ::testing::Test {
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, "/tmp/velt"};
+    testing::TempFolder folder;
+    testing::TempFolder machine;
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     std::vector<ui::Form*> loaded;
     std::vector<std::string> loadedNames;
     void SetUp() override {
@@ -29,12 +33,14 @@ struct ProgramTest : ::testing::Test {
 
 TEST_F(ProgramTest, BuildsTheMainWindowOnFirstUseAndLoadsItOnce) {
     EXPECT_FALSE(program.form1Window().loaded());
-    EXPECT_EQ(program.folder(), "/tmp/velt/");
+    EXPECT_EQ(program.folder(), folder.folder());
     Form1& main = program.form1();
     EXPECT_TRUE(main.loaded());
     EXPECT_FALSE(main.visible());
     EXPECT_EQ(&program.form1(), &main);
-    EXPECT_EQ(loaded, (std::vector<ui::Form*>{&main}));
+    // The main window first; its start-up loads the document window, hidden.
+    EXPECT_EQ(loadedNames, (std::vector<std::string>{"Form1", "Form5"}));
+    EXPECT_EQ(loaded.front(), &main);
     EXPECT_EQ(main.caption().rfind("VELTRANE", 0), 0u);
     EXPECT_EQ(main.width(), 9780);
     EXPECT_EQ(main.height(), 7230);
@@ -44,7 +50,9 @@ TEST_F(ProgramTest, AfterAnUnloadTheNextUseGivesAFreshInstanceWithItsStartingVal
     Form1& first = program.form1();
     first.show();
     first.setCaption("changed");
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("You are about to exit the program");
     ASSERT_TRUE(ui::user::close(first));
+    EXPECT_TRUE(program.ended());
     Form1& second = program.form1();
     EXPECT_NE(&second, &first);
     EXPECT_EQ(second.caption(), "VELTRANE 2007 - MAIN SCREEN - TORVIK & MAYHEW PUBLISHING");
@@ -58,6 +66,7 @@ TEST_F(ProgramTest, AWindowUnloadedInsideItsOwnHandlerOutlivesTheHandler) {
     first.show();
     std::string captionAfter;
     Form1* fresh = nullptr;
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("You are about to exit the program");
     first.onClick = [&] {
         first.unload();
         fresh = &program.form1();

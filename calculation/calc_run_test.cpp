@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "shared/numbers.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -27,7 +28,7 @@ class CalcOnWindows : public ::testing::Test {
     testing::TempFolder machine;
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder()};
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
 };
 
 TEST_F(CalcOnWindows, ReadsTheControlsAndShowsTheSupport) {

@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "mainscreen/clear_case.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -244,7 +245,7 @@ class ClientFiles : public ::testing::Test {
     testing::TempFolder files;
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder()};
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
 };
 
 TEST_F(ClientFiles, AFullCaseComesBackTheSameAndIsSavedAgainByteForByte) {

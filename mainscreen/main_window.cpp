@@ -7,7 +7,9 @@
 #include "documents/document_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/custodial_colour.h"
+#include "mainscreen/exit_steps.h"
 #include "mainscreen/help.h"
+#include "mainscreen/startup.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -232,6 +234,7 @@ void Form1::connectHandlers() {
     connectHelp();
     connectAmounts();
     connectChoices();
+    connectLifecycle();
 }
 
 // ----- navigation and hover ---------------------------------------------------------------------
@@ -511,12 +514,30 @@ void Form1::paintCustodial(int colour) {
     // The shared-custody window's two custodial lists are painted too once it is part of the program.
 }
 
+void Form1::connectLifecycle() {
+    onLoad = [this] { startUp(windows_); };
+    // Every close request of the main window (close box, EXIT, Esc) runs the exit steps.
+    onQueryUnload = [this](int& cancel, int) {
+        if (windows_.ended()) return;
+        switch (exitSteps(windows_)) {
+            case ExitOutcome::Cancelled:
+                cancel = 1;
+                break;
+            case ExitOutcome::MainWindowOnly:
+                break;
+            case ExitOutcome::EndProgram:
+                windows_.endProgram();
+                break;
+        }
+    };
+}
+
 void Form1::exitProgram() {
-    // The exit steps (the question, the update advice, the temporary documents) belong here.
     unload();
 }
 
 void Form1::endProgram() {
+    windows_.endProgram();
     unload();
 }
 

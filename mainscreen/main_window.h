@@ -370,6 +370,7 @@ class Form1 : public ui::Form {
     void connectHelp();
     void connectAmounts();
     void connectChoices();
+    void connectLifecycle();
 
     // Amount entry.
     void enterAmount(ui::TextBox& box);

@@ -14,6 +14,7 @@
 #include "mainscreen/help.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -49,7 +50,7 @@ class MainWindow : public ::testing::Test {
     testing::TempFolder machine;
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder()};
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     Form1& form = program.form1();
     int recalculations = 0;
 };
@@ -548,16 +549,30 @@ TEST_F(MainWindow, HoverBoldsTheButtonAndOpensItsMenu) {
     EXPECT_FALSE(form.List3.visible());
 }
 
-TEST_F(MainWindow, EscAndExitCloseTheWindowAndAltF9EndsAtOnce) {
+TEST_F(MainWindow, EscExitAndTheCloseBoxAskFirstAndAltF9EndsAtOnce) {
+    const char* question = "You are about to exit the program";
     for (auto close : std::vector<std::function<void(Form1&)>>{
              [](Form1& w) { user::key(w, ui::key::Escape); }, [](Form1& w) { user::click(w.Command1); },
-             [](Form1& w) { user::key(w, ui::key::F9, ui::shift::Alt); }}) {
-        Form1& w = program.form1();
+             [](Form1& w) { user::close(w); }}) {
+        Program run{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
+        Form1& w = run.form1();
         w.show();
+        dialogs.expectMessage(ui::Answer::No).withTextContaining(question).withDefaultButton(1);
+        close(w);
+        EXPECT_FALSE(w.unloaded());
+        EXPECT_FALSE(run.ended());
+        dialogs.expectMessage(ui::Answer::Yes).withTextContaining(question);
         close(w);
         EXPECT_TRUE(w.unloaded());
+        EXPECT_TRUE(run.ended());
+        dialogs.checkDone();
     }
-    EXPECT_TRUE(dialogs.records().empty());
+    Form1& w = program.form1();
+    w.show();
+    const size_t asked = dialogs.records().size();
+    user::key(w, ui::key::F9, ui::shift::Alt);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_EQ(dialogs.records().size(), asked);
 }
 
 // ----- help -------------------------------------------------------------------------------------

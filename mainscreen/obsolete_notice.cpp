@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 
 #include "mainscreen/web_address.h"
 #include "ui/dialogs.h"
 
 namespace velt {
-
-Date Date::today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
 
 void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string& programFolder,
                    const Date& today) {

@@ -4,20 +4,14 @@
 
 #include <string>
 
+#include "shared/date.h"
+
 namespace ui {
 class Dialogs;
 class Desktop;
 }  // namespace ui
 
 namespace velt {
-
-struct Date {
-    int day = 1;    // 1 to 31
-    int month = 1;  // 1 to 12
-    int year = 2007;
-    // The computer's date today.
-    static Date today();
-};
 
 void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string& programFolder,
                    const Date& today);

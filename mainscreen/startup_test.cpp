@@ -2,14 +2,19 @@
 // the exit steps and the temporary documents.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/program.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/obsolete_notice.h"
 #include "mainscreen/remembered_lines.h"
+#include "mainscreen/startup.h"
+#include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/testing/scripted_dialogs.h"
@@ -23,7 +28,7 @@ class Housekeeping : public ::testing::Test {
     testing::TempFolder machine;
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder()};
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
 };
 
 TEST_F(Housekeeping, RememberedLinesFileIsCreatedOnlyWhenMissing) {
@@ -133,6 +138,7 @@ TEST_F(Housekeeping, OutOfDateNotice) {
 }
 
 TEST_F(Housekeeping, ExitAnsweredNoChangesNothingAndYesRemovesTheTemporaryDocuments) {
+    program.form1();  // start-up has run
     for (const char* name : {"~form1.rtf", "~Financial_Affidavit_at_10.rtf", "VLTTEMP.TXT", "keep.rtf"})
         ASSERT_TRUE(writeLines(folder / name, {"x"}));
     const char* question =
@@ -158,6 +164,162 @@ TEST_F(Housekeeping, RemoveOldFormsTakesTheFiveNamesOnly) {
     EXPECT_FALSE(std::filesystem::exists(folder / "~form1.rtf"));
     EXPECT_FALSE(std::filesystem::exists(folder / "~analysis.rtf"));
     EXPECT_TRUE(std::filesystem::exists(folder / "~Financial_Affidavit_at_10.rtf"));
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// Start-up on a program folder seeded with the supplied files, in a current folder of its own.
+class StartUp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder.seedFromData();
+        previous = currentFolder();
+        ASSERT_TRUE(setCurrentFolder(current.folder()));
+    }
+    void TearDown() override { setCurrentFolder(previous); }
+
+    std::unique_ptr<Program> start(std::vector<std::string> arguments = {}) {
+        auto program = std::make_unique<Program>(dialogs, desktop, folder.folder(), machine.folder(),
+                                                 testing::midYear2007);
+        program->setCommandLine(arguments);
+        program->form1();
+        return program;
+    }
+
+    testing::TempFolder folder;
+    testing::TempFolder machine;
+    testing::TempFolder current;
+    std::string previous;
+    ui::testing::ScriptedDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+};
+
+TEST_F(StartUp, AFreshProgramFolderGetsItsSettingsFiles) {
+    auto program = start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(readLines(folder / "vltmem.txt"), std::vector<std::string>(15, "  "));
+    EXPECT_EQ(readLines(folder / "vlt-passcheck.txt"), std::vector<std::string>{"0"});
+    EXPECT_EQ(readLines(current / "vltupdateflag.txt"), std::vector<std::string>{"0"});
+    EXPECT_TRUE(desktop.started.empty());  // no automatic update check without its setting
+    Form1& main = program->form1();
+    EXPECT_EQ(main.Label95.caption(), "$50.00");
+    EXPECT_EQ(main.List1.listIndex(), 0);
+    EXPECT_EQ(main.startdir.str(), folder.folder());
+    // The school-district lists of the credits window hold the supplied list.
+    const auto districts = readLines(folder / "vltsrtx.txt");
+    ASSERT_TRUE(districts);
+    EXPECT_EQ(program->form7().Combo3.listCount(), static_cast<int>(districts->size()));
+    EXPECT_EQ(program->form7().Combo4.listCount(), static_cast<int>(districts->size()));
+}
+
+TEST_F(StartUp, TheUpdateCheckStartsFromTheProgramFolderWhenTheSettingAsks) {
+    ASSERT_TRUE(writeLines(folder / "vlt-autoupdateconfig.txt", {"1"}));
+    // Not there: nothing starts.
+    start();
+    EXPECT_TRUE(desktop.started.empty());
+    ASSERT_TRUE(writeLines(folder / "2007-Veltrane-Checking-For-Updates", {"#!/bin/sh"}));
+    for (const char* off : {"0", "no"}) {
+        ASSERT_TRUE(writeLines(folder / "vlt-autoupdateconfig.txt", {off}));
+        start();
+        EXPECT_TRUE(desktop.started.empty()) << off;
+    }
+    ASSERT_TRUE(writeLines(folder / "vlt-autoupdateconfig.txt", {"1"}));
+    start();
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, folder.folder() + "2007-Veltrane-Checking-For-Updates");
+    EXPECT_TRUE(desktop.started[0].arguments.empty());
+}
+
+TEST_F(StartUp, TheCommandLineIsKeptWithoutQuotes) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* path;
+    } cases[] = {
+        {{"\"/home/pat/cases/Smith v Smith.vlt\""}, "/home/pat/cases/Smith v Smith.vlt"},
+        {{"/home/pat/cases/Smith", "v", "Smith.vlt"}, "/home/pat/cases/Smith v Smith.vlt"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        auto program = start(c.arguments);
+        EXPECT_EQ(program->commandLine(), c.path);
+        EXPECT_EQ(program->form1().f2open.str(), c.path);
+    }
+}
+
+TEST_F(StartUp, SuppliedFilesWithLineFeedsAreRepaired) {
+    ASSERT_TRUE(replaceFile(folder / "vlthistory.txt", "2007 edition\nfirst release\n"));
+    start();
+    EXPECT_EQ(readBytes(folder / "vlthistory.txt"), "2007 edition\r\nfirst release\r\n\r\n");
+    start();
+    EXPECT_EQ(readBytes(folder / "vlthistory.txt"), "2007 edition\r\nfirst release\r\n\r\n");
+}
+
+TEST_F(StartUp, AFolderThatRefusesTheWriteProbeSaysSoAndEnds) {
+    // A folder in the way of the probe file makes the probe fail, whoever runs the test.
+    std::filesystem::create_directory(folder / "vlttest.txt");
+    std::filesystem::create_directory(folder / "vlttest.txt" / "x");
+    const auto tableBefore = readBytes(folder / "vltnoc1");
+    dialogs.expectMessage(ui::Answer::No)
+        .withTextContaining(
+            "An error occured managing important internal files.  The program cannot continue.")
+        .withTitle("Unable to manage critical internal files")
+        .withButtons(ui::Buttons::YesNo)
+        .withDefaultButton(0);
+    dialogs.expectMessage().withText("The Veltrane will now shut down");
+    auto program = start();
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(readBytes(folder / "vltnoc1"), tableBefore);
+    EXPECT_FALSE(std::filesystem::exists(current / "vltupdateflag.txt"));
+
+    // Yes with no browser to be had: the browser message, and start-up goes on.
+    desktop.openUrlResult = false;
+    dialogs.expectMessage(ui::Answer::Yes).withTitle("Unable to manage critical internal files");
+    dialogs.expectMessage()
+        .withTextContaining("Unable to load your internet browser.")
+        .withTitle("Veltrane 2007 - Internet Support");
+    program = start();
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(readLines(current / "vltupdateflag.txt"), std::vector<std::string>{"0"});
+}
+
+TEST_F(StartUp, TheTemporaryDocumentsOfAnEarlierRunAreGone) {
+    for (const char* name :
+         {"~form1.rtf", "~form2.rtf", "~Cover_Page.rtf", "~Financial_Affidavit.rtf", "~analysis.rtf", "calc"})
+        ASSERT_TRUE(writeLines(folder / name, {"x"}));
+    start();
+    for (const char* name :
+         {"~form1.rtf", "~form2.rtf", "~Cover_Page.rtf", "~Financial_Affidavit.rtf", "~analysis.rtf", "calc"})
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+}
+
+TEST_F(StartUp, AProgramFolderOnTheDesktopIsRefused) {
+    testing::TempFolder home;
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::create_directories(home / "Desktop" / "velt");
+    EXPECT_TRUE(inDesktopFolder((home / "Desktop" / "velt").string()));
+    EXPECT_TRUE(inDesktopFolder((home / "Desktop").string()));
+    EXPECT_FALSE(inDesktopFolder(folder.folder()));
+    EXPECT_FALSE(inDesktopFolder((home / "Desktops").string()));
+    // The user's own name for the desktop folder.
+    std::filesystem::create_directories(home / ".config");
+    ASSERT_TRUE(writeLines(home / ".config" / "user-dirs.dirs", {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\""}));
+    EXPECT_TRUE(inDesktopFolder((home / "Schreibtisch" / "velt").string()));
+    EXPECT_FALSE(inDesktopFolder((home / "Desktop" / "velt").string()));
+
+    dialogs.expectMessage().withTextContaining("This program cannot be run from the desktop.");
+    Program program{dialogs, desktop, (home / "Schreibtisch" / "velt").string(), machine.folder(),
+                    testing::midYear2007};
+    std::filesystem::create_directories(home / "Schreibtisch" / "velt");
+    program.form1();
+    EXPECT_TRUE(program.ended());
+    EXPECT_FALSE(std::filesystem::exists(home / "Schreibtisch" / "velt" / "vltmem.txt"));
+    ::setenv("HOME", oldHome.c_str(), 1);
 }
 
 }  // namespace

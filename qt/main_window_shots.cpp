@@ -18,6 +18,7 @@
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/user.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     ui::testing::RecordingDesktop desktop;
     int status = 0;
     {
-        velt::Program program(dialogs, desktop, folder.folder(), machine.folder());
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder(),
+                              velt::testing::midYear2007);
         qtview::ScreenView view(program.screen());
         velt::Form1& form = program.form1();
         form.Label95.setCaption("50");

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "shared/date.h"
+
 namespace ui {
 class Screen;
 }
@@ -39,6 +41,14 @@ class Windows {
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;
+
+    // The client file named on the command line ("" for none), without quotes.
+    virtual const std::string& commandLine() const = 0;
+    // The computer's date.
+    virtual Date today() const = 0;
+    // Ends the program at once: no window runs its own close handling.
+    virtual void endProgram() = 0;
+    virtual bool ended() const = 0;
 };
 
 }  // namespace velt

@@ -1,0 +1,14 @@
+#pragma once
+// A calendar date of the computer's clock.
+
+namespace velt {
+
+struct Date {
+    int day = 1;    // 1 to 31
+    int month = 1;  // 1 to 12
+    int year = 2007;
+    // The computer's date today, in local time.
+    static Date today();
+};
+
+}  // namespace velt
