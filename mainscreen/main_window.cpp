@@ -147,6 +147,9 @@ void Form1::applyLayout() {
             case ui::Kind::CommandButton:
                 static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
                 break;
+            case ui::Kind::CheckBox:
+                static_cast<ui::CheckBox*>(c)->setCaption(row.caption);
+                break;
             case ui::Kind::Frame:
                 static_cast<ui::Frame*>(c)->setCaption(row.caption);
                 c->setVisible(false);
@@ -235,6 +238,7 @@ void Form1::connectHandlers() {
     connectAmounts();
     connectChoices();
     connectLifecycle();
+    connectClientFiles();
 }
 
 // ----- navigation and hover ---------------------------------------------------------------------
@@ -346,8 +350,8 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command2, &Command4, &Command17,
-                                                                    &Command20, &Command21, &Command23})
+    for (ui::Control* command :
+         std::initializer_list<ui::Control*>{&Command2, &Command17, &Command20, &Command21, &Command23})
         command->onClick = [this] { periodPending(); };
     Command3.onClick = [this] {
         if (!periodPending()) startOver(windows_);
@@ -468,8 +472,11 @@ void Form1::connectHelp() {
 }
 
 void Form1::contextHelp() {
-    // The client-files panel answers with its own HELP! button, part of that panel.
-    if (Frame13.visible()) return;
+    // The client-files panel answers with its own HELP! button.
+    if (Frame13.visible()) {
+        Command13.press();
+        return;
+    }
     if (ip.num() > 0) {
         showPensionInformation();
         return;

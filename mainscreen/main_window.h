@@ -4,7 +4,8 @@
 //
 // Its layout is the table kForm1Layout below (kind, name, caption, twip rectangle, container, tab
 // order), applied by the constructor; its handlers follow in main_window.cpp (layout, navigation,
-// buttons, keys, help, activation) and amount_entry.cpp (amounts, pay periods, lists, pension).
+// buttons, keys, help, activation), amount_entry.cpp (amounts, pay periods, lists, pension) and
+// client_files_panel.cpp (the client-files panel).
 
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace velt {
 
 // One control of the window: its kind, name, caption (labels, buttons, frames; "" for the rest),
 // rectangle in twips within its container, container ("" for the window) and place in the tab order
-// (-1: not a tab stop). Panels Frame1 to Frame7 and Frame13 share the middle area at left 3120.
+// (-1: not a tab stop). Panels Frame1 to Frame7 share the middle area at left 3120; the client-files
+// panel Frame13 lies over it at 3150,0.
 struct ControlLayout {
     ui::Kind kind;
     const char* name;
@@ -42,7 +44,7 @@ inline constexpr ControlLayout kForm1Layout[] = {
     {Frame,         "Frame1",    "Parent Names",                           3120,  105, 5070, 1155, "",      -1},
     {Label,         "Label1",    "Non Custodial Parent Name",               240,  375, 2280,  225, "Frame1", -1},
     {TextBox,       "Text1",     "",                                        240,  630, 2280,  315, "Frame1",  1},
-    {Label,         "Label2",    "Custodial Parent Name",                  2640,  375, 2280,  225, "Frame1", -1},
+    {Label,         "Label58",   "Custodial Parent Name",                  2640,  375, 2280,  225, "Frame1", -1},
     {TextBox,       "Text2",     "",                                       2640,  630, 2280,  315, "Frame1",  2},
 
     {Frame,         "Frame2",    "Income",                                 3120,   55, 5070, 2475, "",      -1},
@@ -166,8 +168,21 @@ inline constexpr ControlLayout kForm1Layout[] = {
                                                                              120,  885, 4830,  225, "Frame6", -1},
     {ComboBox,      "Combo14",   "",                                       3165, 1140, 1680,  315, "Frame6", 70},
 
-    // The client-files panel, filled by its own code.
-    {Frame,         "Frame13",   "",                                       3120,  105, 5070, 5640, "",      -1},
+    // The client-files panel: the four commands with the password setting beside them, then the
+    // folder lists under their note, the file list (hidden until the first delete) and the copier link.
+    {Frame,         "Frame13",   "",                                       3150,    0, 4635, 5790, "",      -1},
+    {CommandButton, "Command10", "OPEN A FILE",                             270,  345, 1500,  375, "Frame13", 85},
+    {CommandButton, "Command11", "SAVE A FILE",                             270,  795, 1500,  375, "Frame13", 86},
+    {CommandButton, "Command12", "DELETE A FILE",                           270, 1245, 1500,  375, "Frame13", 87},
+    {CommandButton, "Command13", "HELP!",                                   270, 1695, 1500,  375, "Frame13", 88},
+    {CheckBox,      "Check21",   "When checked, password protect all files when files are saved.  The program will remember this status.",
+                                                                           1920,  345, 2490,  915, "Frame13", 89},
+    {Label,         "Label11",   "This is the default location where files will be saved.\rThe program remembers where you last saved a file.",
+                                                                            225, 2160, 4185,  570, "Frame13", -1},
+    {DriveListBox,  "Drive1",    "",                                        225, 2835, 4185,  315, "Frame13", 90},
+    {DirListBox,    "Dir1",      "",                                        225, 3195, 4185, 1275, "Frame13", 91},
+    {FileListBox,   "File1",     "",                                        225, 4560, 4185,  855, "Frame13", 92},
+    {Label,         "Label2",    "Click here to copy previous year files",  840, 5505, 3000,  225, "Frame13", -1},
 
     // Results, below the panels.
     {Label,         "Label94",   "Monthly Support Amount",                 3120, 5970, 2610,  255, "",      -1},
@@ -278,11 +293,21 @@ class Form1 : public ui::Form {
     ui::Label Label32{*this, "Label32"};
     ui::Label Label44{*this, "Label44"};
     ui::Label Label39{*this, "Label39"};
-    // The client-files panel.
+    // The client-files panel: OPEN A FILE, SAVE A FILE, DELETE A FILE, HELP!; the password setting;
+    // the note over the folder lists; the drive, folder and file lists of the client-file folder;
+    // the link that starts the copier of the previous year's files.
     ui::Frame Frame13{*this, "Frame13"};
+    ui::CommandButton Command10{*this, "Command10"}, Command11{*this, "Command11"};
+    ui::CommandButton Command12{*this, "Command12"}, Command13{*this, "Command13"};
+    ui::CheckBox Check21{*this, "Check21"};
+    ui::Label Label11{*this, "Label11"};
+    ui::DriveListBox Drive1{*this, "Drive1"};
+    ui::DirListBox Dir1{*this, "Dir1"};
+    ui::FileListBox File1{*this, "File1"};
+    ui::Label Label2{*this, "Label2"};
 
     // Captions of the panels.
-    ui::Label Label1{*this, "Label1"}, Label2{*this, "Label2"};
+    ui::Label Label1{*this, "Label1"}, Label58{*this, "Label58"};
     ui::Label Label3{*this, "Label3"}, Label4{*this, "Label4"}, Label5{*this, "Label5"},
         Label6{*this, "Label6"};
     ui::Label Label41{*this, "Label41"}, Label42{*this, "Label42"};
@@ -335,6 +360,8 @@ class Form1 : public ui::Form {
     // The preparing firm, the program folder, the folder found by the calculation's data-path
     // recovery, the file named on the command line.
     Value firmname, startdir, initdir, f2open;
+    // 1 once the file named on the command line was opened: later presses of OPEN A FILE ask.
+    Value commandline;
 
     // Every input field back to its default and List2 emptied (start-up and Start Over).
     void resetInputs();
@@ -371,6 +398,7 @@ class Form1 : public ui::Form {
     void connectAmounts();
     void connectChoices();
     void connectLifecycle();
+    void connectClientFiles();
 
     // Amount entry.
     void enterAmount(ui::TextBox& box);
@@ -389,6 +417,17 @@ class Form1 : public ui::Form {
     void hover(int number, int formsMenu, int calculatorMenu);
     void showPensionInformation();
     void paintCustodial(int colour);
+
+    // The client-files panel.
+    void showClientFiles();
+    void changeDrive();
+    void changeFolder();
+    void openClientFile();
+    void saveClientFile();
+    void deleteClientFile();
+    void clientFilesHelp();
+    void rememberPasswordCheck();
+    void copyPreviousYearFiles();
 
     Windows& windows_;
     // Set while `period` hands the focus back, so the controls it passes do not send it to the list.

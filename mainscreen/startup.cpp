@@ -60,9 +60,18 @@ void startUpdateCheck(Windows& windows) {
 }
 
 // The client-files panel's part of start-up.
-void tickPasswordCheck(Form1&) {}
-void showRememberedFolder(Form1&) {}
-void openCommandLineFile(Form1&) {}
+void tickPasswordCheck(Form1& main) {
+    main.Check21.setValue(1);
+}
+// The folder the client-file folder list showed last; one that is no folder leaves the list where it is.
+void showRememberedFolder(Form1& main) {
+    const std::string folder = readSettingValue(main.startdir.str() + "vlt2007f.ini");
+    if (!folder.empty()) main.Dir1.setPath(folder);
+}
+// OPEN A FILE takes the command line's file the first time it is pressed after start-up.
+void pressOpenForCommandLine(Form1& main) {
+    main.Command10.press();
+}
 
 }  // namespace
 
@@ -167,7 +176,7 @@ void startUp(Windows& windows) {
     startUpdateCheck(windows);
     if (!windows.commandLine().empty()) {
         main.f2open = windows.commandLine();
-        openCommandLineFile(main);
+        pressOpenForCommandLine(main);
     }
     std::error_code ec;
     std::filesystem::remove(windows.folder() + "calc", ec);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "clientfiles/client_files.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/obsolete_notice.h"
@@ -234,20 +235,30 @@ TEST_F(StartUp, TheUpdateCheckStartsFromTheProgramFolderWhenTheSettingAsks) {
     EXPECT_TRUE(desktop.started[0].arguments.empty());
 }
 
-TEST_F(StartUp, TheCommandLineIsKeptWithoutQuotes) {
-    const struct {
-        std::vector<std::string> arguments;
-        const char* path;
-    } cases[] = {
-        {{"\"/home/pat/cases/Smith v Smith.vlt\""}, "/home/pat/cases/Smith v Smith.vlt"},
-        {{"/home/pat/cases/Smith", "v", "Smith.vlt"}, "/home/pat/cases/Smith v Smith.vlt"},
-        {{}, ""},
-    };
-    for (const auto& c : cases) {
-        auto program = start(c.arguments);
-        EXPECT_EQ(program->commandLine(), c.path);
-        EXPECT_EQ(program->form1().f2open.str(), c.path);
+TEST_F(StartUp, TheCommandLineFileOpensWithoutItsQuotes) {
+    const std::string path = current.folder() + "Smith v Smith.vlt";
+    {
+        auto first = start();
+        first->form1().Text1.setText("Pat Smith");
+        dialogs.expectSaveFile(path);
+        dialogs.expectMessage().withTextContaining("has been saved");
+        ASSERT_TRUE(saveAFile(*first));
+        dialogs.checkDone();
     }
+    const std::vector<std::string> asGiven[] = {{"\"" + path + "\""},
+                                                {current.folder() + "Smith", "v", "Smith.vlt"}};
+    for (const auto& arguments : asGiven) {
+        auto program = start(arguments);
+        EXPECT_EQ(program->commandLine(), path);
+        EXPECT_EQ(program->form1().f2open.str(), path);
+        EXPECT_EQ(program->form1().Text1.text(), "Pat Smith");
+        dialogs.checkDone();
+    }
+    // A file that is not there says so, and start-up goes on.
+    dialogs.expectMessage().withTextContaining("  -  NOT FOUND");
+    auto program = start({current.folder() + "gone.vlt"});
+    EXPECT_FALSE(program->ended());
+    EXPECT_EQ(program->form1().Text1.text(), "");
 }
 
 TEST_F(StartUp, SuppliedFilesWithLineFeedsAreRepaired) {
@@ -320,6 +331,42 @@ TEST_F(StartUp, AProgramFolderOnTheDesktopIsRefused) {
     EXPECT_TRUE(program.ended());
     EXPECT_FALSE(std::filesystem::exists(home / "Schreibtisch" / "velt" / "vltmem.txt"));
     ::setenv("HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(StartUp, TheWorksheetOptionsAreReadIntoTheDocumentWindowAndTheFormsMenu) {
+    const struct {
+        std::vector<std::string> weekly, medical;
+        int check2, check1;
+        const char* row10;
+        const char* row16;
+    } cases[] = {
+        {{}, {}, 0, 0, "  Show Weekly Support - No", "  Show Uncovered Med % - No"},
+        {{"1"}, {"1"}, 1, 1, "  Show Weekly Support - Yes", "  Show Uncovered Med % - Yes"},
+        {{"0"}, {"1"}, 0, 1, "  Show Weekly Support - No", "  Show Uncovered Med % - Yes"},
+        // A missing weekly setting ends the reading: the medical one is not read.
+        {{}, {"1"}, 0, 0, "  Show Weekly Support - No", "  Show Uncovered Med % - No"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "vlt-weekly.txt");
+        std::filesystem::remove(folder / "vlt-medpercent.txt");
+        if (!c.weekly.empty()) {
+            ASSERT_TRUE(writeLines(folder / "vlt-weekly.txt", c.weekly));
+        }
+        if (!c.medical.empty()) {
+            ASSERT_TRUE(writeLines(folder / "vlt-medpercent.txt", c.medical));
+        }
+        auto program = start();
+        EXPECT_EQ(program->form5().Check2.value(), c.check2);
+        EXPECT_EQ(program->form5().Check1.value(), c.check1);
+        EXPECT_EQ(program->form1().List4.list(10), c.row10);
+        EXPECT_EQ(program->form1().List4.list(16), c.row16);
+    }
 }
 
 }  // namespace

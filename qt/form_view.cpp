@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
@@ -101,9 +102,9 @@ QString captionText(const std::string& text) {
 }
 
 // A button's caption broken at blanks so that every line fits the button, as the platform wraps it.
-QString wrappedCaption(const QPushButton& button, const QString& caption) {
+QString wrappedCaption(const QAbstractButton& button, const QString& caption, int indicator = 0) {
     const QFontMetrics metrics(button.font());
-    const int room = std::max(1, button.width() - 8);
+    const int room = std::max(1, button.width() - 8 - indicator);
     QStringList lines;
     for (const QString& paragraph : caption.split('\n')) {
         QString line;
@@ -475,6 +476,9 @@ void FormView::applyAll(ui::Control& control) {
           Property::ScrollBars, Property::Checked, Property::Interval, Property::Shape, Property::BackColor,
           Property::FontBold, Property::Left, Property::Enabled, Property::Visible})
         apply(control, p);
+    // Wrapped captions are fitted to the width and font just applied.
+    if (control.kind() == Kind::CommandButton || control.kind() == Kind::CheckBox)
+        apply(control, Property::Caption);
 }
 
 void FormView::apply(ui::Control& control, Property property) {
@@ -537,10 +541,16 @@ void FormView::apply(ui::Control& control, Property property) {
                         *button, captionText(static_cast<ui::CommandButton&>(control).caption())));
                     break;
                 }
-                case Kind::CheckBox:
-                    static_cast<QAbstractButton*>(w)->setText(
-                        q(static_cast<ui::CheckBox&>(control).caption()));
+                case Kind::CheckBox: {
+                    // A caption longer than the box goes on in lines under its first.
+                    auto* box = static_cast<QCheckBox*>(w);
+                    const int indicator =
+                        box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                        box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+                    box->setText(
+                        wrappedCaption(*box, q(static_cast<ui::CheckBox&>(control).caption()), indicator));
                     break;
+                }
                 case Kind::OptionButton:
                     static_cast<QAbstractButton*>(w)->setText(
                         q(static_cast<ui::OptionButton&>(control).caption()));

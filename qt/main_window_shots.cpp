@@ -115,6 +115,11 @@ int main(int argc, char** argv) {
             ui::user::mouseMove(form, 10, 10);
             shoot(s.name);
         }
+        // The client-files panel, its file list shown by a first DELETE A FILE.
+        ui::user::click(form.Command4);
+        ui::user::click(form.Command12);
+        ui::user::mouseMove(form, 10, 10);
+        shoot("main-window-client-files");
         // An amount waiting for its pay period, with FORMS-PRINT's menu open beside it.
         ui::user::selectRow(form.List1, 2);
         ui::user::type(form.Text5, "1234.5");

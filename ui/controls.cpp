@@ -567,6 +567,24 @@ void DriveListBox::selectionChanged() {
     }
 }
 
+namespace {
+
+// Moves a folder or file list to `folder`: false when it is no folder. The list is read again, and
+// `moved` runs when it came to another folder.
+template <class Refresh, class Moved>
+bool moveList(std::string& path, const std::string& folder, Refresh refresh, Moved moved) {
+    const std::string f = plainFolder(folder);
+    std::error_code ec;
+    if (f.empty() || !fs::is_directory(f, ec)) return false;
+    const bool other = f != path;
+    path = f;
+    refresh();
+    if (other) moved();
+    return true;
+}
+
+}  // namespace
+
 DirListBox::DirListBox(Form& form, std::string name) : ItemList(form, std::move(name), Kind::DirListBox) {
     std::error_code ec;
     path_ = plainFolder(fs::current_path(ec).string());
@@ -575,18 +593,12 @@ DirListBox::DirListBox(Form& form, std::string name) : ItemList(form, std::move(
 }
 
 bool DirListBox::setPath(const std::string& folder) {
-    std::string f = plainFolder(folder);
-    std::error_code ec;
-    if (f.empty() || !fs::is_directory(f, ec)) return false;
-    if (f == path_) {
-        refresh();
-        return true;
-    }
-    path_ = f;
-    refresh();
-    changed(Property::Path);
-    fire(onChange);
-    return true;
+    return moveList(
+        path_, folder, [this] { refresh(); },
+        [this] {
+            changed(Property::Path);
+            fire(onChange);
+        });
 }
 
 void DirListBox::refresh() {
@@ -612,18 +624,12 @@ FileListBox::FileListBox(Form& form, std::string name) : ListBox(form, std::move
 }
 
 bool FileListBox::setPath(const std::string& folder) {
-    std::string f = plainFolder(folder);
-    std::error_code ec;
-    if (f.empty() || !fs::is_directory(f, ec)) return false;
-    if (f == path_) {
-        refresh();
-        return true;
-    }
-    path_ = f;
-    refresh();
-    changed(Property::Path);
-    fire(onPathChange);
-    return true;
+    return moveList(
+        path_, folder, [this] { refresh(); },
+        [this] {
+            changed(Property::Path);
+            fire(onPathChange);
+        });
 }
 
 void FileListBox::setPattern(const std::string& pattern) {
