@@ -6,6 +6,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/testing/program_parts.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "ui/testing/recording_desktop.h"
@@ -78,13 +79,8 @@ TEST(AffidavitListSection, AListThatCannotBeWrittenWholeGivesItsReasonAndNoLines
     EXPECT_TRUE(out.empty());
 }
 
-class AffidavitWindowLists : public ::testing::Test {
+class AffidavitWindowLists : public ::testing::Test, protected testing::ProgramParts {
   protected:
-    testing::TempFolder folder;
-    testing::TempFolder machine;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     Form2& form = program.form2();
     AffidavitLists& lists = program.affidavitLists();
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "app/testing/program_parts.h"
 #include "shared/numbers.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -17,18 +18,12 @@
 namespace velt {
 namespace {
 
-class CalcOnWindows : public ::testing::Test {
+class CalcOnWindows : public ::testing::Test, protected testing::ProgramParts {
   protected:
     void SetUp() override {
         folder.seedFromData();
         ASSERT_TRUE(writeLines(machine / "veltnet06.dat", {"/remembered/folder"}));
     }
-
-    testing::TempFolder folder;
-    testing::TempFolder machine;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
 };
 
 TEST_F(CalcOnWindows, ReadsTheControlsAndShowsTheSupport) {

@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "shared/folders.h"
+#include "shared/strings.h"
 #include "shared/text_file.h"
 
 namespace velt::calculation {
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // Removes a leftover "vlttemp.txt" from the program folder; false when it is there and stays.
 bool removeLeftover(const std::string& programFolder) {
@@ -44,7 +38,7 @@ std::optional<std::string> network(ui::Dialogs& dialogs, const std::string& prog
     const std::string prompt =
         "Enter the path to the Veltrane below.\r\rExample:\rIf the velt07.EXE and other files are found "
         "at\rF:\\PUBLIC\\WINAPPS\\velt07\r then enter F:\\PUBLIC\\WINAPPS\\velt07 below.\r";
-    const std::string answer = trimmed(
+    const std::string answer = trimBlanks(
         dialogs.inputBox(prompt, "File Not Found - Network", withSeparator(programFolder)).value_or(""));
     if (answer.empty()) {
         dialogs.msgBox(

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "app/testing/program_parts.h"
 #include "calculation/testing/fixture_table.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
@@ -19,7 +20,7 @@ namespace {
 
 namespace user = ui::user;
 
-class WholeRun : public ::testing::Test {
+class WholeRun : public ::testing::Test, protected testing::ProgramParts {
   protected:
     WholeRun() {
         folder.seedFromData();
@@ -59,11 +60,6 @@ class WholeRun : public ::testing::Test {
     }
 
     std::string previousFolder = currentFolder();
-    testing::TempFolder folder;
-    testing::TempFolder machine;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     Form1& form = program.form1();
 };
 

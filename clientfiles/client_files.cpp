@@ -14,6 +14,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/dialogs.h"
 #include "ui/text.h"
@@ -30,18 +31,6 @@ using clientfile::Style;
 const std::vector<ui::FileFilter> kFilters = {{"Veltrane Files (*.vlt)", "*.vlt"},
                                               {"All Files (*.*)", "*.*"}};
 constexpr const char* kMask = "*";
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -127,7 +116,7 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
         Value& v = valueOf(windows, field);
         // An empty number line counts as 0 and stays empty, so that it is written back as it was.
         if (field.style == Style::Number)
-            v = trimmed(line).empty() ? Value() : Value(val(line));
+            v = trimBlanks(line).empty() ? Value() : Value(val(line));
         else
             v = clientfile::fromLine(line);
         return;
@@ -239,7 +228,7 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     if (!bytes) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec))
-            dialogs.msgBox(upper(path) + "  -  NOT FOUND");
+            dialogs.msgBox(upperCase(path) + "  -  NOT FOUND");
         else
             dialogs.msgBox(diagnostic(windows, path, "The file cannot be read."));
         return false;
@@ -310,22 +299,22 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
     ui::Dialogs& dialogs = main.dialogs();
     const std::optional<std::string> chosen = dialogs.saveFile(request("Save File", panel));
     if (!chosen) return false;
-    std::string path = trimmed(*chosen);
+    std::string path = trimBlanks(*chosen);
     if (path.empty()) return false;
     const std::string renamed =
         "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to ";
     if (endsWith(path, ".dat")) {
         path.replace(path.size() - 4, 4, ".vlt");
-        dialogs.msgBox(renamed + upper(path));
+        dialogs.msgBox(renamed + upperCase(path));
     }
     if (!endsWith(path, ".vlt")) {
         path += ".vlt";
-        dialogs.msgBox(renamed + upper(path));
+        dialogs.msgBox(renamed + upperCase(path));
     }
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         const ui::Answer answer =
-            dialogs.msgBox("The file " + upper(path) +
+            dialogs.msgBox("The file " + upperCase(path) +
                                " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
                            ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
         if (answer != ui::Answer::Yes) return false;
@@ -351,7 +340,7 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
         dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
         return false;
     }
-    dialogs.msgBox("The file  " + upper(path) + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
+    dialogs.msgBox("The file  " + upperCase(path) + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
                    "File Saved Successfully");
     return true;
 }
@@ -360,7 +349,7 @@ bool openAFile(Windows& windows, const ClientFilesPanel& panel) {
     const std::optional<std::string> chosen =
         windows.form1().dialogs().openFile(request("Open Client File", panel));
     if (!chosen) return false;
-    const std::string path = trimmed(*chosen);
+    const std::string path = trimBlanks(*chosen);
     if (path.empty()) return false;
     return openPath(windows, path, true);
 }

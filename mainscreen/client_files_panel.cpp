@@ -11,6 +11,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/settings.h"
+#include "shared/strings.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 
@@ -31,12 +32,6 @@ const char* const kFileHelp =
     "file, double click a file in the file list or click on open and enter or click on the file name.\r\r"
     "DELETING FILES\rTo delete a file, click on the file name and press the DELETE button.  Warning!  Once "
     "you delete a file it cannot be recovered.";
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 // Whether `folder` is `drive` or lies on it.
 bool onDrive(const std::string& folder, const std::string& drive) {
@@ -144,7 +139,7 @@ void Form1::deleteClientFile() {
             "Highlight the file you wish to delete and then click delete again to delete that file.");
         return;
     }
-    const ui::Answer answer = dialogs().msgBox("Do you wish to delete the file... \r" + upper(name) + "?",
+    const ui::Answer answer = dialogs().msgBox("Do you wish to delete the file... \r" + upperCase(name) + "?",
                                                ui::Buttons::YesNo, ui::Icon::None, 1, "DELETING FILE!");
     if (answer != ui::Answer::Yes) return;
     // Always the listed file of the client-file folder, never one of the same name elsewhere.

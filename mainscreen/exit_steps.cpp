@@ -1,7 +1,5 @@
 #include "mainscreen/exit_steps.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -10,22 +8,17 @@
 #include "mainscreen/web_address.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
+#include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/dialogs.h"
 
 namespace velt {
 namespace {
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Advises when the automatic update check was switched on but did not reach its server.
 void updateAdvice(Windows& windows) {
     const std::vector<std::string> flag = readSetting("vltupdateflag.txt");
-    if (!flag.empty() && trimmed(flag.front()) == "1") return;
+    if (!flag.empty() && trimBlanks(flag.front()) == "1") return;
     // A missing setting counts as "not checked".
     if (readSettingNumber(windows.folder() + "vlt-autoupdateconfig.txt", 0) == 0) return;
     ui::Dialogs& dialogs = windows.form1().dialogs();
@@ -81,9 +74,7 @@ bool removeoldforms(Windows& windows) {
         const bool there = std::filesystem::exists(path, ec);
         if (ec) return true;  // the folder cannot be looked at: the remaining names stay
         if (!there || (std::filesystem::remove(path, ec) && !ec)) continue;
-        std::string shown = folder;
-        std::transform(shown.begin(), shown.end(), shown.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
+        const std::string shown = upperCase(folder);
         windows.form1().dialogs().msgBox(
             "Some temporary files cannot be removed from within the program and may interfere with current "
             "calculations.\r\rPlease delete any files in the folder " +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/testing/program_parts.h"
 #include "mainscreen/amount_entry.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/help.h"
@@ -25,7 +26,7 @@ namespace {
 
 namespace user = ui::user;
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected testing::ProgramParts {
   protected:
     MainWindow() {
         folder.seedFromData();
@@ -46,11 +47,6 @@ class MainWindow : public ::testing::Test {
     void section(int row) { ASSERT_TRUE(user::selectRow(form.List1, row)); }
 
     std::string previousFolder = currentFolder();
-    testing::TempFolder folder;
-    testing::TempFolder machine;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
     Form1& form = program.form1();
     int recalculations = 0;
 };

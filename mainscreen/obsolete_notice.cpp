@@ -1,9 +1,7 @@
 #include "mainscreen/obsolete_notice.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "mainscreen/web_address.h"
+#include "shared/strings.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -13,9 +11,7 @@ void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string
     const WebAddresses addresses = webAddresses(programFolder);
     if (today.year < 2008) {
         if (today.day > 17 && today.month > 10) {
-            std::string name = siteName(addresses);
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
+            const std::string name = upperCase(siteName(addresses));
             dialogs.msgBox(
                 "The 2007 tax code in Veltrane will be out of date in January, 2008.\r\rIf you have not "
                 "already "

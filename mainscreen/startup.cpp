@@ -1,7 +1,5 @@
 #include "mainscreen/startup.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -16,6 +14,7 @@
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
@@ -23,11 +22,6 @@
 
 namespace velt {
 namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -105,7 +99,7 @@ bool inDesktopFolder(const std::string& programFolder) {
 
 void helpaccesserror(Windows& windows) {
     ui::Dialogs& dialogs = windows.form1().dialogs();
-    const std::string folder = upper(reported(windows.folder()));
+    const std::string folder = upperCase(reported(windows.folder()));
     const ui::Answer answer = dialogs.msgBox(
         "An error occured managing important internal files.  The program cannot continue.\r\rThe program "
         "requires "

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "app/testing/program_parts.h"
 #include "clientfiles/client_files.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
@@ -23,13 +24,8 @@
 namespace velt {
 namespace {
 
-class Housekeeping : public ::testing::Test {
+class Housekeeping : public ::testing::Test, protected testing::ProgramParts {
   protected:
-    testing::TempFolder folder;
-    testing::TempFolder machine;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
 };
 
 TEST_F(Housekeeping, RememberedLinesFileIsCreatedOnlyWhenMissing) {

@@ -1,0 +1,15 @@
+#pragma once
+// Small text helpers the windows share.
+
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+// The text in capital letters (the letters a to z; others stay as they are).
+std::string upperCase(std::string text);
+
+// The text without its leading and trailing blanks.
+std::string trimBlanks(std::string_view text);
+
+}  // namespace velt
