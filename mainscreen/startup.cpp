@@ -1,5 +1,6 @@
 #include "mainscreen/startup.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
+#include "ui/screen.h"
 
 namespace velt {
 namespace {
@@ -164,6 +166,11 @@ void startUp(Windows& windows) {
     readRememberedLinesAtStartUp(windows.form5(), windows.folder());
     main.Label95.setCaption("$50.00");
     showRememberedFolder(main);
+    // Centred on the work area, at its outer size.
+    const ui::Screen& screen = windows.screen();
+    if (screen.width() > 0 && screen.height() > 0)
+        main.move(std::max(0, (screen.width() - 9780) / 2), std::max(0, (screen.height() - 7230) / 2), 9780,
+                  7230);
     binary2text(windows);
     if (windows.ended()) return;
     writeSetting("vltupdateflag.txt", {"0"});

@@ -213,6 +213,16 @@ TEST_F(StartUp, AFreshProgramFolderGetsItsSettingsFiles) {
     EXPECT_EQ(program->form7().Combo4.listCount(), static_cast<int>(districts->size()));
 }
 
+TEST_F(StartUp, TheMainWindowIsCentredOnTheWorkArea) {
+    Program program{dialogs, desktop, folder.folder(), machine.folder(), testing::midYear2007};
+    program.screen().setSize(19200, 14400);
+    Form1& main = program.form1();
+    EXPECT_EQ(main.left(), (19200 - 9780) / 2);
+    EXPECT_EQ(main.top(), (14400 - 7230) / 2);
+    EXPECT_EQ(main.width(), 9780);
+    EXPECT_EQ(main.height(), 7230);
+}
+
 TEST_F(StartUp, TheUpdateCheckStartsFromTheProgramFolderWhenTheSettingAsks) {
     ASSERT_TRUE(writeLines(folder / "vlt-autoupdateconfig.txt", {"1"}));
     // Not there: nothing starts.

@@ -1,12 +1,20 @@
 #include "qt/screen_view.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace qtview {
 
 ScreenView::ScreenView(ui::Screen& screen) : screen_(screen) {
+    // The model places windows on the desktop's work area, in twips.
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect area = primary->availableGeometry();
+        screen.setSize(toTwips(area.width(), primary->logicalDotsPerInchX()),
+                       toTwips(area.height(), primary->logicalDotsPerInchY()));
+    }
     for (ui::Form* form : screen.forms())
         if (form->loaded()) add(*form);
     formsWatch_ = screen.watchForms([this](ui::Form& form, bool added) {

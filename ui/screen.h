@@ -52,6 +52,14 @@ class Screen {
     // True while one of our dialogs (message box, input box, open/save dialog) is open: the front
     // end ignores the platform's focus and activation noise meanwhile.
     bool dialogOpen() const { return dialogDepth_ > 0; }
+
+    // The size of the desktop's work area in twips, as the front end reports it; 0 while unknown.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     // Held by anything that opens a dialog outside Dialogs (a front end's own font dialog).
     class DialogScope {
       public:
@@ -146,6 +154,8 @@ class Screen {
     Form* active_ = nullptr;
     ModalRunner modalRunner_;
     int dialogDepth_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     int actionDepth_ = 0;
     int focusDepth_ = 0;
     bool draining_ = false;
