@@ -397,11 +397,19 @@ bool dblClick(Control& c, int x, int y) {
     return true;
 }
 
+// The user goes to a row of a list: the list takes the focus first. False when the row or the list
+// cannot be reached, before or after the focus move (whose handlers may change the list).
+namespace {
+bool reachRow(ItemList& list, int row) {
+    if (!reachable(list) || row < 0 || row >= list.listCount()) return false;
+    if (!list.hasFocus() && !focus(list)) return false;
+    return reachable(list) && row < list.listCount();
+}
+}  // namespace
+
 bool pick(ComboBox& box, int index) {
-    if (!reachable(box) || index < 0 || index >= box.listCount()) return false;
     Screen::Action action(box.screen());
-    if (!box.hasFocus() && !focus(box)) return false;
-    if (!reachable(box) || index >= box.listCount()) return false;
+    if (!reachRow(box, index)) return false;
     userSelect(box, index);
     return true;
 }
@@ -414,10 +422,8 @@ bool pick(ComboBox& box, const std::string& itemText) {
 }
 
 bool selectRow(ListBox& list, int row) {
-    if (!reachable(list) || row < 0 || row >= list.listCount()) return false;
     Screen::Action action(list.screen());
-    if (!list.hasFocus() && !focus(list)) return false;
-    if (!reachable(list) || row >= list.listCount()) return false;
+    if (!reachRow(list, row)) return false;
     int rows = std::max(1, list.height() / list.rowHeight());
     if (row < list.topIndex()) list.setTopIndex(row);
     if (row >= list.topIndex() + rows) list.setTopIndex(row - rows + 1);
@@ -429,10 +435,8 @@ bool selectRow(ListBox& list, int row) {
 }
 
 bool selectItem(ItemList& list, int row) {
-    if (!reachable(list) || row < 0 || row >= list.listCount()) return false;
     Screen::Action action(list.screen());
-    if (!list.hasFocus() && !focus(list)) return false;
-    if (!reachable(list) || row >= list.listCount()) return false;
+    if (!reachRow(list, row)) return false;
     userSelect(list, row);
     return true;
 }
