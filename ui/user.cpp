@@ -145,6 +145,18 @@ void ownKeyDown(Control& c, int keyCode) {
 
 bool clickValue(Control& c);
 
+// Backspace in a text box or an editable combo: removes the selection, or the character before the
+// caret.
+template <class Box>
+void backspace(Box& box) {
+    if (box.selLength() == 0) {
+        if (box.selStart() == 0) return;
+        box.setSelStart(box.selStart() - 1);
+        box.setSelLength(1);
+    }
+    Access::replace(box, "");
+}
+
 // The control's own handling of a character that its KeyPress handlers let through.
 void ownCharacter(Control& c, int ch) {
     switch (c.kind()) {
@@ -152,13 +164,7 @@ void ownCharacter(Control& c, int ch) {
             auto& box = static_cast<TextBox&>(c);
             if (box.locked()) return;
             if (ch == key::Back) {
-                if (box.selLength() == 0) {
-                    if (box.selStart() == 0) return;
-                    int at = box.selStart() - 1;
-                    box.setSelStart(at);
-                    box.setSelLength(1);
-                }
-                Access::replace(box, "");
+                backspace(box);
                 return;
             }
             std::string insert;
@@ -183,13 +189,7 @@ void ownCharacter(Control& c, int ch) {
                 return;
             }
             if (ch == key::Back) {
-                if (box.selLength() == 0) {
-                    if (box.selStart() == 0) return;
-                    int at = box.selStart() - 1;
-                    box.setSelStart(at);
-                    box.setSelLength(1);
-                }
-                Access::replace(box, "");
+                backspace(box);
                 return;
             }
             if (ch < 32) return;
