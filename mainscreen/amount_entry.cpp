@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "calculation/input_tables.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/dialogs.h"
@@ -227,14 +228,9 @@ void Form1::placePeriods() {
 }
 
 void Form1::lockInputs(bool locked) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Text1,  &Text2,  &Text3,   &Text4,   &Text5,   &Text6,   &Text7,   &Text8,  &Text9,  &Text10,
-             &Text11, &Text12, &Text13,  &Text14,  &Text15,  &Text16,  &Text17,  &Text18, &Text19, &Text20,
-             &Text21, &Text22, &Text23,  &Text24,  &Text25,  &Text26,  &Text27,  &Text28, &Text29, &Text30,
-             &Text34, &Text35, &Text36,  &Combo1,  &Combo2,  &Combo3,  &Combo4,  &Combo5, &Combo6, &Combo7,
-             &Combo8, &Combo9, &Combo10, &Combo11, &Combo12, &Combo13, &Combo15, &Combo17}) {
-        if (!locked && (c == &Combo3 || c == &Combo6)) continue;
-        c->setEnabled(!locked);
+    for (const calculation::InputRow<calculation::MainInputs>& row : calculation::form1Inputs()) {
+        if (!(row.flags & calculation::kLocked) || (!locked && (row.flags & calculation::kKeptOff))) continue;
+        find(row.name)->setEnabled(!locked);
     }
 }
 
