@@ -10,6 +10,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/text.h"
 
 namespace velt {
 
@@ -32,25 +33,6 @@ std::string amountFormat(double value) {
 }
 
 namespace {
-
-// Blanks around an optional sign and digits with at most one point, at least one digit.
-bool isNumber(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    bool digit = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            digit = true;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
 
 struct Period {
     const char* letter;
@@ -75,12 +57,6 @@ constexpr Placement kPlacements[] = {
 int fieldNumber(const std::string& name) {
     if (!name.starts_with("text")) return 0;
     return static_cast<int>(val(std::string_view(name).substr(4)));
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 const char* const kLimitMessage = "Income exceeds program limits";
@@ -129,7 +105,7 @@ bool inSupportPicture(std::string_view text) {
 }  // namespace
 
 std::string amountFormat(const std::string& text) {
-    return isNumber(text) ? amountFormat(val(text)) : text;
+    return numberIn(text) ? amountFormat(val(text)) : text;
 }
 
 // ----- amount fields ---------------------------------------------------------------------------
@@ -205,7 +181,7 @@ void Form1::leaveAmount(ui::TextBox& box) {
 }
 
 void Form1::openPeriods(ui::TextBox& box) {
-    m1 = lower(box.name());
+    m1 = ui::text::lower(box.name());
     placePeriods();
     List3.setVisible(true);
 }
@@ -276,7 +252,7 @@ void Form1::period() {
     const int number = fieldNumber(m1.str());
     if (number > 0) {
         for (ui::TextBox* box : amountFields())
-            if (lower(box->name()) == m1.str()) field = box;
+            if (ui::text::lower(box->name()) == m1.str()) field = box;
     }
     if (field) {
         double amount = val(field->text());
