@@ -8,11 +8,13 @@
 #include "app/program.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
+#include "qt/look.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
     // Windows are hidden and shown by the model; the program ends when its main window is finished.
     application.setQuitOnLastWindowClosed(false);
 

@@ -183,6 +183,8 @@ void Form1::leaveAmount(ui::TextBox& box) {
 void Form1::openPeriods(ui::TextBox& box) {
     m1 = ui::text::lower(box.name());
     placePeriods();
+    // Above every other control of the window while it shows, whichever column it opens beside.
+    List3.zOrder(0);
     List3.setVisible(true);
 }
 

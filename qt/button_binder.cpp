@@ -1,5 +1,6 @@
 // Command buttons, check boxes and option buttons: a click is the user's click.
 #include <QCheckBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -77,6 +78,19 @@ class ButtonBinder : public Binder {
                     ->setText(q(static_cast<ui::OptionButton&>(control).caption()));
         }
         return true;
+    }
+
+    // The box of a check box or option button stays white while it can be used, whatever the colour
+    // around it; a disabled one takes that colour, so the two never look alike.
+    void applyColors(Item& item) const override {
+        Binder::applyColors(item);
+        if (item.control->kind() == Kind::CommandButton) return;
+        QPalette palette = item.widget->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Base, colorOf(ui::systemColor(5)));
+        palette.setColor(QPalette::Disabled, QPalette::Base, colorOf(item.control->backColor()));
+        palette.setColor(QPalette::Disabled, QPalette::Window, colorOf(item.control->backColor()));
+        item.widget->setPalette(palette);
     }
 
     void applyValue(Item& item) const override {

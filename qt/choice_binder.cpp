@@ -105,6 +105,23 @@ class ChoiceBinder : public Binder {
         }
     }
 
+    // The style's own drop-downs shade their colour; the windows' colours (the custodial column's
+    // among them) are shown exactly, with a plain frame that turns to the highlight with the focus.
+    void applyColors(Item& item) const override {
+        Binder::applyColors(item);
+        const QString back = colorOf(item.control->backColor()).name();
+        const QString fore = colorOf(item.control->foreColor()).name();
+        const QString frame = colorOf(ui::systemColor(16)).name();
+        const QString focus = colorOf(ui::systemColor(13)).name();
+        const QString grey = colorOf(ui::systemColor(17)).name();
+        item.widget->setStyleSheet(
+            QString("QComboBox { background-color: %1; color: %2; border: 1px solid %3;"
+                    " padding: 0px 2px; }"
+                    " QComboBox:focus { border: 1px solid %4; }"
+                    " QComboBox:disabled { color: %5; }")
+                .arg(back, fore, frame, focus, grey));
+    }
+
   private:
     // Typing is allowed unless the style is a drop-down list; the line edit's events go to the control.
     static void editable(Item& item, ViewHost& host) {

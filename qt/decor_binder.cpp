@@ -98,9 +98,10 @@ class DecorBinder : public Binder {
                                         Qt::AlignTop);
                 return true;
             case Property::BorderStyle:
+                // A single line on all four sides: a sunken edge vanishes on a white label.
                 if (auto* label = qobject_cast<QLabel*>(w))
                     label->setFrameStyle(static_cast<ui::Label&>(control).borderStyle() != 0
-                                             ? QFrame::Panel | QFrame::Sunken
+                                             ? QFrame::Box | QFrame::Plain
                                              : QFrame::NoFrame);
                 if (auto* frame = qobject_cast<QGroupBox*>(w))
                     frame->setFlat(static_cast<ui::Frame&>(control).borderStyle() == 0);

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -47,6 +51,8 @@ FormView::FormView(ui::Form& form) : form_(&form) {
     window_->setObjectName(q(form.name()));
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->installEventFilter(this);
+    // The focused control always shows its focus frame, as after a Tab.
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
     client_ = new QWidget(window_);
     client_->setObjectName("client");
     client_->setMouseTracking(true);
@@ -211,6 +217,7 @@ void FormView::applyAll(ui::Control& control) {
           Property::ScrollBars, Property::Checked, Property::Interval, Property::Shape, Property::BackColor,
           Property::FontBold, Property::Left, Property::Enabled, Property::Visible})
         apply(control, p);
+    if (control.zPosition() >= 0) apply(control, Property::ZOrder);
     // Wrapped captions are fitted to the width and font just applied.
     if (control.kind() == Kind::CommandButton || control.kind() == Kind::CheckBox)
         apply(control, Property::Caption);
@@ -257,6 +264,10 @@ void FormView::apply(ui::Control& control, Property property) {
         case Property::FontName:
             applyFont(item);
             break;
+        case Property::ZOrder:
+            if (w && control.zPosition() == 0) w->raise();
+            if (w && control.zPosition() == 1) w->lower();
+            break;
         case Property::Container:
             if (w) {
                 w->setParent(parentFor(control));
@@ -284,8 +295,10 @@ void FormView::applyGeometry(Item& item) {
 void FormView::applyFont(Item& item) {
     const ui::Control& c = *item.control;
     QFont font = item.widget ? item.widget->font() : QFont();
-    font.setFamilies({q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
-    if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
+    const bool dialogFace = c.fontName() == "MS Sans Serif";
+    font.setFamilies(dialogFace ? QStringList{"Liberation Sans", "DejaVu Sans"}
+                                : QStringList{q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
+    if (c.fontSize() > 0) font.setPointSizeF(dialogFace ? c.fontSize() * kDialogFaceScale : c.fontSize());
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);
     if (item.action) item.action->setFont(font);
@@ -380,6 +393,7 @@ void FormView::syncFocus() {
     QWidget* target = nullptr;
     if (ui::Control* focused = form_->activeControl()) target = widget(*focused);
     if (target) {
+        window_->setAttribute(Qt::WA_KeyboardFocusChange, true);
         QWidget* holder = target->focusProxy() ? target->focusProxy() : target;
         if (QApplication::focusWidget() != holder) target->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* now = QApplication::focusWidget(); now && now->window() == window_) {
@@ -417,6 +431,86 @@ void FormView::reportSelection(ui::Control& control) {
     if (start != box.selStart() || length != box.selLength()) ui::user::select(box, start, length);
 }
 
+std::optional<FormView::EditCommand> FormView::editCommandOf(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) return EditCommand::Undo;
+    if (event->matches(QKeySequence::Cut)) return EditCommand::Cut;
+    if (event->matches(QKeySequence::Copy)) return EditCommand::Copy;
+    if (event->matches(QKeySequence::Paste)) return EditCommand::Paste;
+    if (event->matches(QKeySequence::SelectAll)) return EditCommand::SelectAll;
+    return std::nullopt;
+}
+
+void FormView::edit(ui::TextBox& box, EditCommand command) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // A password is never put on the clipboard.
+    const bool secret = !box.passwordChar().empty();
+    switch (command) {
+        case EditCommand::Undo:
+            ui::user::undo(box);
+            break;
+        case EditCommand::Cut:
+            if (secret) break;
+            if (const std::string taken = ui::user::cut(box); !taken.empty()) clipboard->setText(q(taken));
+            break;
+        case EditCommand::Copy:
+            if (!secret && box.selLength() > 0) clipboard->setText(q(box.selText()));
+            break;
+        case EditCommand::Paste:
+            ui::user::paste(box, clipboard->text().toStdString());
+            break;
+        case EditCommand::PasteSelection:
+            ui::user::paste(box, clipboard->text(QClipboard::Selection).toStdString());
+            break;
+        case EditCommand::Delete:
+            if (box.selLength() > 0) ui::user::key(*form_, ui::key::Delete);
+            break;
+        case EditCommand::SelectAll:
+            ui::user::select(box, 0, static_cast<int>(q(box.text()).size()));
+            break;
+    }
+    if (form_) afterUserAction(box);
+}
+
+void FormView::showEditMenu(ui::TextBox& box, const QPoint& globalPosition) {
+    activateByInput();
+    if (!form_) return;
+    if (!box.hasFocus()) ui::user::focus(box);
+    QMenu menu(window_);
+    const bool writable = !box.locked() && box.enabled();
+    const bool selected = box.selLength() > 0;
+    const bool secret = !box.passwordChar().empty();
+    const struct {
+        const char* caption;
+        EditCommand command;
+        bool enabled;
+    } entries[] = {
+        {"&Undo", EditCommand::Undo, writable && box.canUndo()},
+        {"Cu&t", EditCommand::Cut, writable && selected && !secret},
+        {"&Copy", EditCommand::Copy, selected && !secret},
+        {"&Paste", EditCommand::Paste, writable && !QGuiApplication::clipboard()->text().isEmpty()},
+        {"&Delete", EditCommand::Delete, writable && selected},
+        {"Select &All", EditCommand::SelectAll, !box.text().empty()},
+    };
+    std::optional<EditCommand> chosen;
+    for (const auto& entry : entries) {
+        if (entry.command == EditCommand::Cut || entry.command == EditCommand::SelectAll) menu.addSeparator();
+        QAction* action = menu.addAction(QString::fromUtf8(entry.caption));
+        action->setEnabled(entry.enabled);
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [&chosen, command = entry.command] { chosen = command; });
+    }
+    menu.exec(globalPosition);
+    if (chosen && form_ && items_.count(&box)) edit(box, *chosen);
+}
+
+bool FormView::overInnerControl(QWidget* source, const QPoint& at, const ui::Control* control) const {
+    for (QWidget* child = source->childAt(at); child && child != source; child = child->parentWidget()) {
+        auto it = owners_.find(child);
+        if (it != owners_.end() && it->second.first != control) return true;
+    }
+    return false;
+}
+
 bool FormView::handleKey(ui::Control*, QKeyEvent* event) {
     if (!form_ || !form_->visible()) return true;
     activateByInput();
@@ -428,6 +522,18 @@ bool FormView::handleKey(ui::Control*, QKeyEvent* event) {
     bool printable =
         !text.isEmpty() && text.at(0).isPrint() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     ui::Control* focused = form_->activeControl();
+    if (focused && focused->kind() == Kind::TextBox) {
+        if (const std::optional<EditCommand> command = editCommandOf(event)) {
+            edit(static_cast<ui::TextBox&>(*focused), *command);
+            return true;
+        }
+    }
+    // F4 and Alt+Down open a drop-down, as on every desktop; the model sees no key.
+    if (focused && (focused->kind() == Kind::ComboBox || focused->kind() == Kind::DriveListBox) &&
+        (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (modifiers & Qt::AltModifier)))) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget(*focused))) combo->showPopup();
+        return true;
+    }
     if (printable && focused && focused->kind() == Kind::TextBox) {
         ui::user::type(static_cast<ui::TextBox&>(*focused), text.toStdString());
     } else if (printable && focused && focused->kind() == Kind::ComboBox) {
@@ -452,15 +558,29 @@ bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEv
 
     switch (event->type()) {
         case QEvent::MouseMove:
-            ui::user::mouseMove(control, x, y, buttonsOf(mouse->buttons()), shift);
+            // A move over a control inside this one reaches the inner control only.
+            if (!overInnerControl(source ? source : main, mouse->position().toPoint(), &control))
+                ui::user::mouseMove(control, x, y, buttonsOf(mouse->buttons()), shift);
             return false;
         case QEvent::MouseButtonPress:
             if (!left) {
                 activateByInput();
                 if (items_.count(key)) ui::user::mouseDown(control, x, y, buttonsOf(mouse->button()), shift);
+                // The middle button pastes the desktop's selection into a text box.
+                if (items_.count(key) && kind == Kind::TextBox && mouse->button() == Qt::MiddleButton &&
+                    QGuiApplication::clipboard()->supportsSelection())
+                    edit(static_cast<ui::TextBox&>(control), EditCommand::PasteSelection);
                 return true;
             }
-            if (kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::DriveListBox) {
+            if (kind == Kind::TextBox) {
+                // A click into a box entered from elsewhere selects its whole text, as a Tab does; a
+                // click into the box that has the focus places the caret.
+                if (control.hasFocus()) return false;
+                ui::user::focus(control);
+                afterUserAction(control);
+                return true;
+            }
+            if (kind == Kind::ComboBox || kind == Kind::DriveListBox) {
                 if (!control.hasFocus()) ui::user::focus(control);
                 return !items_.count(key);
             }
@@ -512,7 +632,9 @@ bool FormView::handleWindowMouse(QEvent* event) {
     int x = toTwips(at.x(), dpiX()), y = toTwips(at.y(), dpiY());
     switch (event->type()) {
         case QEvent::MouseMove:
-            ui::user::mouseMove(*form_, x, y, buttonsOf(mouse->buttons()), shiftState(mouse->modifiers()));
+            if (!overInnerControl(client_, at, nullptr))
+                ui::user::mouseMove(*form_, x, y, buttonsOf(mouse->buttons()),
+                                    shiftState(mouse->modifiers()));
             return true;
         case QEvent::MouseButtonPress:
             backgroundPressed_ = mouse->button() == Qt::LeftButton;
@@ -568,6 +690,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (it == owners_.end()) return false;
     auto [control, role] = it->second;
     if (type == QEvent::KeyPress) return handleKey(control, static_cast<QKeyEvent*>(event));
+    if (type == QEvent::ContextMenu && control->kind() == Kind::TextBox) {
+        showEditMenu(static_cast<ui::TextBox&>(*control),
+                     static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (type == QEvent::KeyRelease) return true;
     // The wheel over a closed drop-down would change its choice behind the model's back.
     if (type == QEvent::Wheel && qobject_cast<QComboBox*>(widget(*control))) return true;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "qt/binder.h"
@@ -27,6 +28,10 @@ namespace qtview {
 // Twips and pixels at a logical DPI: pixels = twips × dpi / 1440 (15 twips a pixel at 96 dpi).
 int toPixels(int twips, double dpi);
 int toTwips(int pixels, double dpi);
+
+// The windows' dialog face ("MS Sans Serif") was a narrow bitmap face: Liberation Sans at this share
+// of its size takes the room it took, so every caption fits the rectangle it was given.
+inline constexpr double kDialogFaceScale = 7.0 / 8.25;
 
 class FormView : public QObject, private ViewHost {
   public:
@@ -74,6 +79,14 @@ class FormView : public QObject, private ViewHost {
     void applyFont(Item& item);
     void applyForm(ui::Property property);
     void applyFormGeometry();
+
+    // The editing commands of a text box: the keys and the context menu every desktop has.
+    enum class EditCommand { Undo, Cut, Copy, Paste, PasteSelection, Delete, SelectAll };
+    static std::optional<EditCommand> editCommandOf(const QKeyEvent* event);
+    void edit(ui::TextBox& box, EditCommand command);
+    void showEditMenu(ui::TextBox& box, const QPoint& globalPosition);
+    // Whether the point of `source` lies over the widget of a control other than `control` inside it.
+    bool overInnerControl(QWidget* source, const QPoint& at, const ui::Control* control) const;
 
     bool handleKey(ui::Control* control, QKeyEvent* event);
     bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);

@@ -441,7 +441,8 @@ TEST_F(FormViewTest, CodeWritesShowInTheWidgetsWithoutEchoingBack) {
              QWidget* box = v.widget(f.Text1);
              EXPECT_EQ(box->geometry(), t.pixels(f.Text1));
              EXPECT_TRUE(box->font().bold());
-             EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 12);
+             // The dialog face is shown smaller, in the share that keeps its captions' room.
+             EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 12 * qtview::kDialogFaceScale);
              EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 0, 0));
              EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 0, 255));
          },

@@ -15,6 +15,7 @@
 
 #include "app/program.h"
 #include "mainscreen/custodial_colour.h"
+#include "qt/look.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::absolute(argv[1]);
     std::filesystem::create_directories(out);
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
 
     velt::testing::TempFolder folder;
     folder.seedFromData();
@@ -128,6 +130,13 @@ int main(int argc, char** argv) {
         ui::user::selectRow(form.List3, 0);
         ui::user::mouseMove(form.Command5, 30, 30);
         shoot("main-window-forms-menu");
+        // A custodial deduction waiting for its pay period: the list opens above the buttons.
+        ui::user::mouseMove(form, 10, 10);
+        ui::user::selectRow(form.List1, 6);
+        ui::user::type(form.Text22, "600");
+        ui::user::key(form, ui::key::Tab);
+        shoot("main-window-period-custodial");
+        ui::user::selectRow(form.List3, 1);
 
         // All of them, two to a row.
         const int w = shots.front().width(), h = shots.front().height(), gap = 12;

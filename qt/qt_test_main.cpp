@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "qt/look.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -11,7 +13,10 @@ class QtEnvironment : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) application_ = new QApplication(argc, argv);
+        if (!QApplication::instance()) {
+            application_ = new QApplication(argc, argv);
+            qtview::useProgramLook(*application_);
+        }
     }
 
   private:

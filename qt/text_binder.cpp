@@ -20,11 +20,11 @@ class TextBinder : public Binder {
         if (item.multiLine) {
             auto* edit = new QPlainTextEdit(parent);
             edit->setUndoRedoEnabled(false);
+            edit->viewport()->setContextMenuPolicy(Qt::DefaultContextMenu);
             item.widget = edit;
             host.registerWidget(edit->viewport(), box, Role::Viewport);
         } else {
             auto* edit = new QLineEdit(parent);
-            edit->setContextMenuPolicy(Qt::NoContextMenu);
             item.widget = edit;
         }
     }
@@ -102,7 +102,10 @@ class TextBinder : public Binder {
         auto& box = static_cast<ui::TextBox&>(*item.control);
         if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
             QSignalBlocker block(edit);
-            if (box.selLength() > 0)
+            // A selection made leftward keeps the caret at its start.
+            if (box.selLength() > 0 && box.caretAtStart())
+                edit->setSelection(box.selStart() + box.selLength(), -box.selLength());
+            else if (box.selLength() > 0)
                 edit->setSelection(box.selStart(), box.selLength());
             else
                 edit->setCursorPosition(box.selStart());

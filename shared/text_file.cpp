@@ -45,6 +45,10 @@ std::string describeErrno(const std::string& what, const std::filesystem::path& 
 
 }  // namespace
 
+bool inWindows1252(char32_t c) {
+    return c == '?' || toByte(c) != '?';
+}
+
 std::string fromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);

@@ -135,6 +135,11 @@ void Control::setWidth(int twips) {
 void Control::setHeight(int twips) {
     setProp(height_, twips, Property::Height);
 }
+void Control::zOrder(int position) {
+    zPosition_ = position == 0 ? 0 : 1;
+    changed(Property::ZOrder);
+}
+
 void Control::move(int left, int top, int width, int height) {
     setLeft(left);
     setTop(top);

@@ -77,6 +77,7 @@ enum class Property {
     Pattern,       // FileListBox
     RichText,      // RichTextView
     Shape,         // Shape: shape, border and fill
+    ZOrder,        // drawn above (or below) the other controls of its container
     // forms only
     WindowState,
     MousePointer,
@@ -189,6 +190,10 @@ class Control {
     void setWidth(int twips);
     void setHeight(int twips);
     void move(int left, int top, int width, int height);
+    // 0 brings the control above every other control of its container, 1 puts it beneath them.
+    void zOrder(int position = 0);
+    // How the last zOrder placed it: 0 on top, 1 beneath, -1 never placed.
+    int zPosition() const { return zPosition_; }
 
     int backColor() const { return backColor_; }
     void setBackColor(int color);
@@ -270,6 +275,7 @@ class Control {
     std::string baseName_;
     int index_ = -1;
     Kind kind_;
+    int zPosition_ = -1;
     bool focusable_;
     Control* container_ = nullptr;
     bool visible_ = true;

@@ -50,6 +50,9 @@ void TextBox::setText(const std::string& text) {
     text_ = text;
     selStart_ = text::length(text_);
     selLength_ = 0;
+    caretAtStart_ = false;
+    undo_.reset();
+    typedTo_ = -1;
     changed(Property::Text);
     changed(Property::Selection);
     fire(onChange);
@@ -96,6 +99,7 @@ void TextBox::setSelStart(int start) {
     if (selStart_ == start && selLength_ == 0) return;
     selStart_ = start;
     selLength_ = 0;
+    caretAtStart_ = false;
     changed(Property::Selection);
 }
 
@@ -103,6 +107,7 @@ void TextBox::setSelLength(int length) {
     length = std::clamp(length, 0, text::length(text_) - selStart_);
     if (selLength_ == length) return;
     selLength_ = length;
+    caretAtStart_ = false;
     changed(Property::Selection);
 }
 

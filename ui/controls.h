@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,12 +55,21 @@ class TextBox : public Control {
     std::string selText() const;
     // Replaces the selection by `text` as code does (no length limit), Change when it changed.
     void setSelText(const std::string& text);
+    // Whether the caret stands at the start of the selection (a selection the user made leftward).
+    bool caretAtStart() const { return caretAtStart_ && selLength_ > 0; }
+    // Whether the user's last edit can be undone.
+    bool canUndo() const { return undo_.has_value(); }
 
   public:
     void copyFrom(const Control& other) override;
 
   private:
     friend struct detail::Access;
+    struct Snapshot {
+        std::string text;
+        int start = 0;
+        int length = 0;
+    };
     // Replaces the selection, Change when the text changed; true then.
     bool replaceSelection(const std::string& text);
     std::string text_;
@@ -72,6 +82,10 @@ class TextBox : public Control {
     int borderStyle_ = 1;
     int selStart_ = 0;
     int selLength_ = 0;
+    bool caretAtStart_ = false;
+    // The text before the user's last edit; typing on at the caret adds to the same edit.
+    std::optional<Snapshot> undo_;
+    int typedTo_ = -1;
 };
 
 class Label : public Control {

@@ -1,7 +1,9 @@
 #include "ui/user.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "shared/text_file.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
@@ -10,8 +12,37 @@ namespace ui {
 namespace detail {
 
 struct Access {
-    static bool replace(TextBox& box, const std::string& s) { return box.replaceSelection(s); }
+    // The user's edit of a text box: one step to undo, unless it goes on typing where the last typed
+    // character left the caret.
+    static bool replace(TextBox& box, const std::string& s, bool typing = false) {
+        const bool goesOn = typing && box.undo_ && box.typedTo_ == box.selStart_ && box.selLength_ == 0;
+        TextBox::Snapshot before{box.text_, box.selStart_, box.selLength_};
+        const bool changed = box.replaceSelection(s);
+        if (changed && !goesOn) box.undo_ = std::move(before);
+        box.typedTo_ = changed && typing ? box.selStart_ : -1;
+        return changed;
+    }
     static bool replace(ComboBox& box, const std::string& s) { return box.replaceSelection(s); }
+    static void caretAtStart(TextBox& box, bool atStart) {
+        if (box.caretAtStart_ == atStart) return;
+        box.caretAtStart_ = atStart;
+        box.changed(Property::Selection);
+    }
+    // Back to the text before the last edit; a second undo gives the edit back.
+    static bool undo(TextBox& box) {
+        if (!box.undo_) return false;
+        TextBox::Snapshot now{box.text_, box.selStart_, box.selLength_};
+        TextBox::Snapshot back = std::move(*box.undo_);
+        box.text_ = back.text;
+        box.selStart_ = back.start;
+        box.selLength_ = back.length;
+        box.undo_ = std::move(now);
+        box.typedTo_ = -1;
+        box.changed(Property::Text);
+        box.changed(Property::Selection);
+        box.fire(box.onChange);
+        return true;
+    }
 };
 
 }  // namespace detail
@@ -107,7 +138,7 @@ void moveSelection(ItemList& list, int delta) {
 }
 
 // The control's own handling of a key that its KeyDown handlers left alone.
-void ownKeyDown(Control& c, int keyCode) {
+void ownKeyDown(Control& c, int keyCode, int shiftState) {
     switch (c.kind()) {
         case Kind::ListBox:
         case Kind::FileListBox:
@@ -128,6 +159,23 @@ void ownKeyDown(Control& c, int keyCode) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
             int len = text::length(box.text());
+            const bool moves =
+                keyCode == key::Left || keyCode == key::Right || keyCode == key::Home || keyCode == key::End;
+            if (moves && (shiftState & shift::Shift)) {
+                // The selection grows or shrinks from the end where the caret stands.
+                const int start = box.selStart(), end = start + box.selLength();
+                const int caret = box.caretAtStart() ? start : end;
+                const int anchor = caret == start ? end : start;
+                int to = keyCode == key::Left    ? caret - 1
+                         : keyCode == key::Right ? caret + 1
+                         : keyCode == key::Home  ? 0
+                                                 : len;
+                to = std::clamp(to, 0, len);
+                box.setSelStart(std::min(anchor, to));
+                box.setSelLength(std::abs(to - anchor));
+                Access::caretAtStart(box, to < anchor);
+                break;
+            }
             if (keyCode == key::Left) box.setSelStart(std::max(0, box.selStart() - 1));
             if (keyCode == key::Right) box.setSelStart(std::min(len, box.selStart() + box.selLength() + 1));
             if (keyCode == key::Home) box.setSelStart(0);
@@ -157,6 +205,11 @@ void backspace(Box& box) {
     Access::replace(box, "");
 }
 
+// What the case's files can hold: their text is Windows-1252, so a character outside it is refused.
+bool storable(int ch) {
+    return velt::inWindows1252(static_cast<char32_t>(ch));
+}
+
 // The control's own handling of a character that its KeyPress handlers let through.
 void ownCharacter(Control& c, int ch) {
     switch (c.kind()) {
@@ -171,14 +224,14 @@ void ownCharacter(Control& c, int ch) {
             if (ch == key::Enter) {
                 if (!box.multiLine()) return;
                 insert = "\r\n";
-            } else if (ch < 32) {
+            } else if (ch < 32 || !storable(ch)) {
                 return;
             } else {
                 insert = text::encode(ch);
             }
             int after = text::length(box.text()) - box.selLength() + text::length(insert);
             if (box.maxLength() > 0 && after > box.maxLength()) return;
-            Access::replace(box, insert);
+            Access::replace(box, insert, true);
             return;
         }
         case Kind::ComboBox: {
@@ -192,7 +245,7 @@ void ownCharacter(Control& c, int ch) {
                 backspace(box);
                 return;
             }
-            if (ch < 32) return;
+            if (ch < 32 || !storable(ch)) return;
             Access::replace(box, text::encode(ch));
             return;
         }
@@ -231,7 +284,7 @@ void keystroke(Form& form, int keyCode, int shiftState, int ch) {
         Control* c = focusedOn(form);
         if (code != 0 && c) c->fireKeyDown(code, shiftState);
         c = focusedOn(form);
-        if (code != 0 && c) ownKeyDown(*c, code);
+        if (code != 0 && c) ownKeyDown(*c, code, shiftState);
     }
     if (ch != 0 && !form.unloaded()) {
         int ascii = ch;
@@ -314,6 +367,53 @@ bool type(TextBox& box, const std::string& s) {
 }
 bool type(ComboBox& box, const std::string& s) {
     return typeInto(box, s);
+}
+
+bool paste(TextBox& box, const std::string& s) {
+    if (!reachable(box)) return false;
+    Screen::Action action(box.screen());
+    if (!box.hasFocus() && !focus(box)) return false;
+    if (box.locked()) return false;
+    Form& form = box.form();
+    std::string accepted;
+    int room = box.maxLength() > 0 ? box.maxLength() - (text::length(box.text()) - box.selLength())
+                                   : std::numeric_limits<int>::max();
+    size_t pos = 0;
+    for (int ch = text::next(s, pos); ch >= 0 && room > 0; ch = text::next(s, pos)) {
+        if (ch == '\r' || ch == '\n') {
+            if (!box.multiLine()) break;
+            if (ch == '\n') continue;
+            accepted += "\r\n";
+            room -= 2;
+            continue;
+        }
+        int ascii = ch;
+        if (form.keyPreview && form.onKeyPress) {
+            auto run = form.onKeyPress;
+            run(ascii);
+        }
+        if (ascii != 0 && box.hasFocus()) box.fireKeyPress(ascii);
+        if (!box.hasFocus()) return false;
+        if (ascii < 32 || !storable(ascii)) continue;
+        accepted += text::encode(ascii);
+        --room;
+    }
+    if (accepted.empty()) return false;
+    return Access::replace(box, accepted);
+}
+
+std::string cut(TextBox& box) {
+    if (!reachable(box) || box.locked() || box.selLength() == 0) return {};
+    Screen::Action action(box.screen());
+    std::string taken = box.selText();
+    Access::replace(box, "");
+    return taken;
+}
+
+bool undo(TextBox& box) {
+    if (!reachable(box) || box.locked()) return false;
+    Screen::Action action(box.screen());
+    return Access::undo(box);
 }
 
 void select(TextBox& box, int start, int length) {

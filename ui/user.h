@@ -27,6 +27,17 @@ bool type(TextBox& box, const std::string& text);
 bool type(ComboBox& box, const std::string& text);
 // The user moves the caret or selects part of the text (no event).
 void select(TextBox& box, int start, int length);
+// Pastes text into the box as typing does, with no keys: each character passes the window's and the
+// box's KeyPress (which may drop or replace it) and what the box can hold (MaxLength, the characters
+// the case's files hold; a single-line box takes the text up to its first line break). The accepted
+// characters replace the selection at once, with one Change. False when nothing was taken.
+bool paste(TextBox& box, const std::string& text);
+// Cuts the selection: removes it (one Change) and gives it back; "" when nothing is selected or
+// the box is locked.
+std::string cut(TextBox& box);
+// Undoes the user's last edit of the box, with Change; a second undo gives the edit back. False
+// when there is none.
+bool undo(TextBox& box);
 
 // A click: buttons, check boxes and option buttons take the focus, then MouseDown and MouseUp at the
 // middle, then their value changes (a check box 0 to 1, 1 and 2 to 0... see CheckBox) and Click runs.

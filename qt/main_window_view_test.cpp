@@ -1,0 +1,355 @@
+// The main window through the real Qt view, with real mouse and key events, as a user meets it: the
+// period list above every control, a click that selects an amount, hovering, the clipboard, the
+// focus frame and drop-downs, and captions that fit their controls in every window.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include "app/testing/program_parts.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+namespace user = ui::user;
+
+class MainWindowView : public ::testing::Test, protected testing::ProgramParts {
+  protected:
+    MainWindowView() {
+        folder.seedFromData();
+        setCurrentFolder(folder.folder());
+    }
+    ~MainWindowView() override { setCurrentFolder(previousFolder); }
+    void SetUp() override {
+        form.show();
+        QApplication::processEvents();
+    }
+    QWidget* widget(const ui::Control& c) { return view.view(form)->widget(c); }
+    QWidget* window() { return view.view(form)->window(); }
+    void section(int row) {
+        ASSERT_TRUE(user::selectRow(form.List1, row));
+        QApplication::processEvents();
+    }
+    void click(const ui::Control& c, QPoint at = {}) {
+        QWidget* w = widget(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+        QApplication::processEvents();
+    }
+    void keys(const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        QApplication::processEvents();
+    }
+
+    std::string previousFolder = currentFolder();
+    qtview::ScreenView view{program.screen()};
+    Form1& form = program.form1();
+};
+
+TEST_F(MainWindowView, ThePeriodListIsDrawnAboveEveryOtherControl) {
+    section(6);
+    click(form.Text22);
+    keys("600");
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(form.List3.visible());
+    ASSERT_EQ(form.List3.left(), 8000);
+    auto* list = static_cast<QListWidget*>(widget(form.List3));
+    QWidget* client = list->parentWidget();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        const QPoint centre = list->viewport()->mapTo(client, rect.center());
+        QWidget* top = client->childAt(centre);
+        ASSERT_NE(top, nullptr);
+        EXPECT_TRUE(top == list || list->isAncestorOf(top))
+            << list->item(row)->text().toStdString() << " lies under " << top->objectName().toStdString();
+    }
+    // The picture shows the rows' text: dark pixels inside the second row ("Monthly", not selected).
+    const QImage image = window()->grab().toImage();
+    const QRect first =
+        list->visualItemRect(list->item(1)).translated(list->viewport()->mapTo(window(), QPoint()));
+    int dark = 0;
+    for (int x = first.left(); x < first.right(); ++x)
+        for (int y = first.top(); y < first.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 20);
+}
+
+TEST_F(MainWindowView, AClickIntoAFilledAmountSelectsItSoTypingReplacesIt) {
+    section(2);
+    click(form.Text3);
+    keys("600");
+    key(Qt::Key_Tab);
+    user::selectRow(form.List3, 0);  // "Yearly"
+    QApplication::processEvents();
+    ASSERT_EQ(form.Text3.text(), "600.00");
+    click(form.Text5);
+    // Into the filled field, well to the right of its first digit.
+    QWidget* amount = widget(form.Text3);
+    click(form.Text3, QPoint(amount->width() - 6, amount->height() / 2));
+    EXPECT_EQ(form.Text3.selLength(), 6);
+    keys("7200");
+    EXPECT_EQ(form.Text3.text(), "7200");
+    EXPECT_EQ(static_cast<QLineEdit*>(amount)->text(), "7200");
+    // A second click into the focused field places the caret; Ctrl+A selects everything again.
+    click(form.Text3, QPoint(4, amount->height() / 2));
+    EXPECT_EQ(form.Text3.selLength(), 0);
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.Text3.selLength(), 4);
+    EXPECT_TRUE(static_cast<QLineEdit*>(amount)->hasSelectedText());
+}
+
+TEST_F(MainWindowView, HoveringAButtonBoldsItAndOpensItsMenuWhichStaysWhileThePointerGoesIn) {
+    QWidget* forms = widget(form.Command5);
+    QTest::mouseMove(forms, forms->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Command5.fontBold());
+    EXPECT_TRUE(widget(form.Command5)->font().bold());
+    ASSERT_TRUE(form.List4.visible());
+    EXPECT_TRUE(widget(form.List4)->isVisible());
+    QWidget* menu = widget(form.List4);
+    QTest::mouseMove(menu, menu->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(form.List4.visible()) << "the menu stays while the pointer is in it";
+    // Another button takes the hover over.
+    QWidget* exit = widget(form.Command3);
+    QTest::mouseMove(exit, exit->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Command3.fontBold());
+}
+
+TEST_F(MainWindowView, TheClipboardWorksInEveryTextBoxThroughTheTypingRules) {
+    section(2);
+    click(form.Text3);
+    QApplication::clipboard()->setText("1,234.56");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Text3.text(), "1234.56");
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(form.Text3.text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1234.56");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Text3.text(), "1234.56");
+    // Shift+Insert pastes too; Ctrl+C copies the selection.
+    section(1);
+    click(form.Text1);
+    QApplication::clipboard()->setText("Robert \xE1\xBB\x85 Lindqvist");
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form.Text1.text(), "Robert  Lindqvist") << "a character the case files cannot hold is refused";
+    user::select(form.Text1, 0, 6);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Robert");
+    // The context menu's Paste.
+    QApplication::clipboard()->setText(" Jr.");
+    user::select(form.Text1, static_cast<int>(form.Text1.text().size()), 0);
+    QTimer::singleShot(50, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == "&Paste") action->trigger();
+        menu->close();
+    });
+    QWidget* box = widget(form.Text1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                            box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &event);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Text1.text(), "Robert  Lindqvist Jr.");
+}
+
+TEST_F(MainWindowView, TheFocusShowsOnEveryKindAndF4OpensADropDown) {
+    section(5);
+    user::focus(form.Combo11);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Combo11.hasFocus());
+    auto* combo = static_cast<QComboBox*>(widget(form.Combo11));
+    EXPECT_TRUE(combo->hasFocus());
+    EXPECT_TRUE(window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "styles draw the focus frame";
+    key(Qt::Key_F4);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    QApplication::processEvents();
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    EXPECT_EQ(form.Combo11.text(), "Single") << "opening the list chooses nothing";
+    // A check box with the focus looks different from one without, and an enabled one from a
+    // disabled one.
+    section(2);
+    auto* federal = static_cast<QCheckBox*>(widget(form.Check1));
+    const QImage plain = federal->grab().toImage();
+    user::focus(form.Check1);
+    QApplication::processEvents();
+    ASSERT_TRUE(federal->hasFocus());
+    EXPECT_NE(federal->grab().toImage(), plain);
+    user::focus(form.Text3);
+    form.Check1.setValue(0);
+    QApplication::processEvents();
+    const QImage enabled = federal->grab().toImage();
+    form.Check1.setEnabled(false);
+    QApplication::processEvents();
+    EXPECT_NE(federal->grab().toImage(), enabled);
+}
+
+// ----- captions ---------------------------------------------------------------------------------
+
+// The width a caption needs in its widget, in pixels.
+struct Room {
+    int needed;
+    int available;
+};
+
+std::optional<Room> roomOf(const ui::Control& c, QWidget* w) {
+    const QFontMetrics metrics(w->font());
+    auto widest = [&](const QStringList& lines) {
+        int most = 0;
+        for (const QString& line : lines)
+            most = std::max(most, metrics.horizontalAdvance(line));
+        return most;
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty()) return std::nullopt;
+        if (label->wordWrap()) {
+            const QRect needed = metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+            return Room{needed.height(), label->contentsRect().height() + metrics.descent()};
+        }
+        return Room{widest(label->text().split('\n')), label->contentsRect().width()};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        if (button->text().isEmpty()) return std::nullopt;
+        const QStringList lines = button->text().split('\n');
+        if (widest(lines) > button->width() - 4) return Room{widest(lines), button->width() - 4};
+        return Room{static_cast<int>(lines.size()) * metrics.lineSpacing(), button->height()};
+    }
+    if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+        if (box->text().isEmpty()) return std::nullopt;
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                              box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        const QStringList lines = box->text().split('\n');
+        if (indicator + widest(lines) > box->width()) return Room{indicator + widest(lines), box->width()};
+        return Room{static_cast<int>(lines.size()) * metrics.lineSpacing(), box->height() + 2};
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        if (frame->title().isEmpty()) return std::nullopt;
+        return Room{metrics.horizontalAdvance(frame->title()) + 8, frame->width()};
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (combo->count() == 0) return std::nullopt;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
+        return Room{widest(items) + arrow + 6, combo->width()};
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        if (list->count() == 0 || c.kind() != ui::Kind::ListBox) return std::nullopt;
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return Room{widest(items) + 2 * list->frameWidth() + 4, list->width()};
+    }
+    return std::nullopt;
+}
+
+TEST_F(MainWindowView, EveryCaptionOfEveryWindowFitsItsControl) {
+    // Every window that exists, each with its lists filled as at start-up.
+    std::vector<ui::Form*> forms = {&program.form1(), &program.form2(), &program.form5(),
+                                    &program.form7(), &program.form8(), &program.form11()};
+    // The navigation list's sections show every caption of the main window in turn.
+    for (ui::Form* f : forms) {
+        qtview::FormView* v = view.view(*f);
+        ASSERT_NE(v, nullptr) << f->name();
+        for (ui::Control* c : f->controls()) {
+            QWidget* w = v->widget(*c);
+            if (!w || c->width() <= 0 || c->height() <= 0) continue;
+            const std::optional<Room> room = roomOf(*c, w);
+            if (!room) continue;
+            EXPECT_LE(room->needed, room->available) << f->name() << "." << c->name() << " is cut";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(MainWindowView, ADropDownShowsItsColourExactly) {
+    section(5);
+    const int mint = 245 | (255 << 8) | (238 << 16);
+    form.Combo12.setBackColor(mint);
+    QApplication::processEvents();
+    QWidget* combo = widget(form.Combo12);
+    const QImage image = combo->grab().toImage();
+    // Beside the text, inside the frame: the colour itself, not a shade of it.
+    const QColor sample = image.pixelColor(combo->width() / 2 + 8, combo->height() - 6);
+    EXPECT_EQ(sample, QColor(245, 255, 238)) << sample.name().toStdString();
+    const QColor left = image.pixelColor(2, 2);
+    EXPECT_EQ(left, QColor(245, 255, 238)) << left.name().toStdString();
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(MainWindowView, TheSupportAmountsBoxHasItsBorderOnEverySide) {
+    form.Label95.setCaption("$123.45");
+    QApplication::processEvents();
+    QWidget* box = widget(form.Label95);
+    const QImage image = box->grab().toImage();
+    const int w = image.width(), h = image.height();
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(w / 4, 0)) << "top";
+    EXPECT_TRUE(dark(0, h / 2)) << "left";
+    EXPECT_TRUE(dark(w - 1, h / 2)) << "right";
+    EXPECT_TRUE(dark(w / 4, h - 1)) << "bottom";
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(MainWindowView, ShiftWithTheArrowsSelectsInTheBoxAsOnEveryDesktop) {
+    section(1);
+    click(form.Text1);
+    keys("Lindqvist");
+    key(Qt::Key_Home);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(form.Text1.selText(), "Li");
+    key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(form.Text1.selText(), "Lindqvist");
+    key(Qt::Key_End);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(form.Text1.selText(), "t");
+    auto* edit = static_cast<QLineEdit*>(widget(form.Text1));
+    EXPECT_EQ(edit->selectedText(), "t");
+    EXPECT_EQ(edit->cursorPosition(), 8) << "the caret stays at the start of a leftward selection";
+}
+
+}  // namespace
+}  // namespace velt
