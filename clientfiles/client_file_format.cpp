@@ -249,7 +249,6 @@ ClientFile readCurrent(const std::vector<std::string>& lines) {
                       " lines."};
     for (int n = 1; n <= kPasswordLine; ++n)
         file.head[n] = lines[n - 1];
-    checkCheckStates(file);
     // The list section starts right after the head section. Anywhere else, a line was added to the
     // head section or lost from it (a line break inside a value, as an older writer could leave it),
     // and every later value would open in the wrong field.
@@ -267,6 +266,7 @@ ClientFile readCurrent(const std::vector<std::string>& lines) {
                       ". Lines were added to the case's values or lost from them, so they would open "
                       "in the wrong fields."};
     }
+    checkCheckStates(file);
     Cursor in(lines, kListSectionLine);
     readLists(in, file);
     const int number = in.lineNumber();

@@ -26,6 +26,8 @@ bool isSoundVerifier(std::string_view line) {
     const std::string verifier(line.substr(1));
     // A zero byte would hide the rest of the verifier from libsodium.
     if (verifier.find('\0') != std::string::npos) return false;
+    // The writer's algorithm (libsodium would also take Argon2i verifiers).
+    if (verifier.rfind(crypto_pwhash_STRPREFIX, 0) != 0) return false;
     initialise();
     // 0 only for a well-formed Argon2id verifier whose stored parameters equal the writer's: a
     // crafted one that asks for billions of passes or gigabytes of memory is never computed.
