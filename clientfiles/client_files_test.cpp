@@ -881,7 +881,18 @@ TEST_F(ClientFiles, DISABLED_WriteFuzzSeeds) {
     old.insert(old.end(), 65, "");
     old.push_back("Pw99");
     ASSERT_TRUE(writeLines(path("year1999.dat"), old));
-    for (const char* name : {"empty.vlt", "full.vlt", "protected.vlt", "older.dat", "year1999.dat"})
+    // Verifiers: one in an older layout and one in a 1999 file, which open, and one that asks
+    // for endless passes, which is refused.
+    const std::string verifier = (*readLines(path("protected.vlt")))[782];
+    older[782] = verifier;
+    ASSERT_TRUE(writeLines(path("older-protected.dat"), older));
+    old.back() = verifier;
+    ASSERT_TRUE(writeLines(path("year1999-protected.dat"), old));
+    lines[782] = verifier;
+    lines[782].replace(lines[782].find("t=2,"), 4, "t=4294967295,");
+    ASSERT_TRUE(writeLines(path("endless-verifier.vlt"), lines));
+    for (const char* name : {"empty.vlt", "full.vlt", "protected.vlt", "older.dat", "year1999.dat",
+                             "older-protected.dat", "year1999-protected.dat", "endless-verifier.vlt"})
         std::filesystem::copy_file(path(name), std::filesystem::path(corpus) / name,
                                    std::filesystem::copy_options::overwrite_existing);
 }
