@@ -275,7 +275,7 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
         return false;
     }
     if (read.outcome == BoundedRead::Outcome::Refused) {
-        dialogs.msgBox(diagnostic(windows, path, "The file cannot be opened. " + read.reason));
+        dialogs.msgBox(diagnostic(windows, path, read.reason));
         return false;
     }
     const std::vector<std::string> lines = splitLines(fromWindows1252(read.bytes));

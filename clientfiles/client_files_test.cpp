@@ -550,17 +550,22 @@ TEST_F(ClientFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 TEST_F(ClientFiles, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
     save(path("case.vlt"));
     const std::string before = *readBytes(path("case.vlt"));
+    // Root writes into read-only folders: the save runs as an ordinary user.
+    testing::giveToOrdinaryUser(files.path());
+    testing::giveToOrdinaryUser(path("case.vlt"));
     std::filesystem::permissions(files.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(files.path().c_str(), W_OK) == 0) {
-        std::filesystem::permissions(files.path(), std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
-    dialogs.expectSaveFile(path("case.vlt"));
-    dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
-    dialogs.expectMessage().withTextContaining("Permission denied");
-    EXPECT_FALSE(saveAFile(program, {files.folder(), "", false}));
+    const int status = testing::runAsOrdinaryUser([&] {
+        if (::access(files.path().c_str(), W_OK) == 0) return 1;
+        dialogs.expectSaveFile(path("case.vlt"));
+        dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
+        dialogs.expectMessage();
+        const bool saved = saveAFile(program, {files.folder(), "", false});
+        const bool told = dialogs.messageTexts().back().find("Permission denied") != std::string::npos;
+        return !saved && told && dialogs.pending() == 0 ? 0 : 2;
+    });
     std::filesystem::permissions(files.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(*readBytes(path("case.vlt")), before);
 }
 
@@ -628,8 +633,9 @@ TEST_F(ClientFiles, FilesThatWouldShiftFreezeOrExposeTheCaseAreRefusedAtOnce) {
              ::mkfifo(path("pipe.vlt").c_str(), 0600);
              return path("pipe.vlt");
          },
-         "It is a named pipe, not a file"},
-        {"a link to /dev/zero", [&] { return link("zero.vlt", "/dev/zero"); }, "It is a device, not a file"},
+         "The file cannot be opened: it is a named pipe, not a file"},
+        {"a link to /dev/zero", [&] { return link("zero.vlt", "/dev/zero"); },
+         "The file cannot be opened: it is a device, not a file"},
         {"a file above the bound",
          [&] {
              std::vector<std::string> lines = good;
@@ -650,7 +656,7 @@ TEST_F(ClientFiles, FilesThatWouldShiftFreezeOrExposeTheCaseAreRefusedAtOnce) {
              link("loop2.vlt", "loop1.vlt");
              return link("loop1.vlt", "loop2.vlt");
          },
-         "The file cannot be opened. It cannot be opened: Too many levels of symbolic links."},
+         "The file cannot be opened: Too many levels of symbolic links."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -163,24 +163,27 @@ BoundedRead readRegularFile(const std::filesystem::path& path, size_t limit) {
             result.outcome = BoundedRead::Outcome::Missing;
             return result;
         }
-        return refuse(std::string("It cannot be opened: ") + std::strerror(errno) + ".");
+        return refuse(std::string("The file cannot be opened: ") + std::strerror(errno) + ".");
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse(std::string("It cannot be read: ") + std::strerror(errno) + ".");
+    if (::fstat(fd, &st) != 0)
+        return refuse(std::string("The file cannot be read: ") + std::strerror(errno) + ".");
     if (!S_ISREG(st.st_mode)) {
         const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
                            : S_ISFIFO(st.st_mode) ? "a named pipe"
                            : S_ISSOCK(st.st_mode) ? "a socket"
                                                   : "a device";
-        return refuse(std::string("It is ") + kind + ", not a file; only files are opened.");
+        return refuse(std::string("The file cannot be opened: it is ") + kind +
+                      ", not a file; only files are opened.");
     }
     auto tooLarge = [&](const std::string& size) {
-        return refuse("It is " + size + " bytes long, larger than any file of this kind can be (at most " +
-                      std::to_string(limit) + " bytes); it is not read.");
+        return refuse("The file is not read: it is " + size +
+                      " bytes long, larger than any file of this kind can be (at most " +
+                      std::to_string(limit) + " bytes).");
     };
     if (static_cast<unsigned long long>(st.st_size) > limit) return tooLarge(std::to_string(st.st_size));
     const int flags = ::fcntl(fd, F_GETFL);
@@ -196,7 +199,7 @@ BoundedRead readRegularFile(const std::filesystem::path& path, size_t limit) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return refuse(std::string("It cannot be read: ") + std::strerror(errno) + ".");
+            return refuse(std::string("The file cannot be read: ") + std::strerror(errno) + ".");
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);

@@ -104,13 +104,15 @@ TEST(ReplaceFile, FailsWithoutTrace) {
 }
 
 TEST(ReplaceFile, ReadOnlyFolderKeepsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     const auto path = folder / "vltmem.txt";
     ASSERT_TRUE(writeLines(path, {"one"}));
+    // Root writes into read-only folders: the write runs as an ordinary user.
+    testing::giveToOrdinaryUser(folder.path());
+    testing::giveToOrdinaryUser(path);
     std::filesystem::permissions(folder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(writeLines(path, {"two"}));
+    EXPECT_EQ(testing::runAsOrdinaryUser([&] { return writeLines(path, {"two"}) ? 1 : 0; }), 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readLines(path), std::vector<std::string>{"one"});
     EXPECT_EQ(entries(folder), std::vector<std::string>{"vltmem.txt"});
