@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "affidavit/affidavit_lists.h"
+#include "clientfiles/password.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 
@@ -245,13 +246,25 @@ ClientFile readCurrent(const std::vector<std::string>& lines) {
                       " lines."};
     for (int n = 1; n <= kPasswordLine; ++n)
         file.head[n] = lines[n - 1];
-    checkCheckStates(file);
-    // The list section follows the head section; a value typed into a field never counts as its start.
-    const auto begin = std::find(lines.begin() + (kListSectionLine - 1), lines.end(), kBeginStream);
-    if (begin == lines.end())
+    // The list section starts right after the head section. Anywhere else, a line was added to the
+    // head section or lost from it (a line break inside a value, as an older writer could leave it),
+    // and every later value would open in the wrong field.
+    if (lines.size() < static_cast<size_t>(kListSectionLine))
         throw Problem{"The file is incomplete: no line \"begin stream\" follows line " +
                       std::to_string(kPasswordLine) + ", so its affidavit lists and children are missing."};
-    Cursor in(lines, static_cast<size_t>(begin - lines.begin()) + 1);
+    const std::string& begin = lines[kListSectionLine - 1];
+    if (begin != kBeginStream) {
+        const auto found = std::find(lines.begin() + (kListSectionLine - 1), lines.end(), kBeginStream);
+        throw Problem{"The file is damaged: line " + std::to_string(kListSectionLine) +
+                      " should be \"begin stream\" but holds " + quoted(begin) +
+                      (found == lines.end() ? std::string()
+                                            : ", and \"begin stream\" stands at line " +
+                                                  std::to_string(found - lines.begin() + 1)) +
+                      ". Lines were added to the case's values or lost from them, so they would open "
+                      "in the wrong fields."};
+    }
+    checkCheckStates(file);
+    Cursor in(lines, kListSectionLine);
     readLists(in, file);
     const int number = in.lineNumber();
     const std::string& end = in.take("the line \"end stream\"");
@@ -380,7 +393,13 @@ ReadOutcome readClientFile(const std::vector<std::string>& lines) {
         else
             outcome.problem = "This is not a Veltrane client file: its first line is " + quoted(header) +
                               " where \"VELT07\" or an earlier version's header belongs.";
+        if (outcome.file && isVerifier(outcome.file->passwordLine()) &&
+            !isSoundVerifier(outcome.file->passwordLine()))
+            throw Problem{
+                "The file is damaged: its password line holds a password verifier that this "
+                "program does not write, so the file cannot be opened."};
     } catch (const Problem& p) {
+        outcome.file.reset();
         outcome.problem = p.text;
     }
     return outcome;

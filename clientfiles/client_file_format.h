@@ -13,6 +13,7 @@
 // the children's lines; client_files.h moves them between the windows and the file.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ inline constexpr const char* kBeginStream = "begin stream";
 inline constexpr const char* kEndStream = "end stream";
 // The password verifier's marker: no typed password holds it, and it sorts above a blank.
 inline constexpr char kVerifierMarker = '\x7F';
+// The largest client file that is read. The largest case the windows can hold (every field filled,
+// 1,000 items in each of the 22 affidavit lists, long notes) stays well below 2 MB; a larger file is
+// no client file and is refused before it is read.
+inline constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
 // Where a line's value lives.
 enum class Owner {
@@ -118,9 +123,10 @@ struct ReadOutcome {
 };
 
 // Reads a client file's lines (every layout: "VELT00" to "VELT07" and "VELT99") and checks all of
-// it: the header, the head section's length and its check-box lines, the list section after line
-// 783, every count (a whole number no larger than the lines left), every child line's date and the
-// closing line. Nothing is opened unless all of it holds.
+// it: the header, the head section's length and its check-box lines, "begin stream" at line 784
+// exactly (not for the 1999 layout, which has no such line), a password verifier of the kind the
+// writer makes, every count (a whole number no larger than the lines left), every child line's date
+// and the closing line. Nothing is opened unless all of it holds.
 ReadOutcome readClientFile(const std::vector<std::string>& lines);
 
 }  // namespace velt::clientfile

@@ -1,5 +1,6 @@
 #include "clientfiles/client_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -85,6 +86,52 @@ bool isPetitioner(const std::string& line, Layout layout, const char* role) {
     return line == role || line == "Petitioner";
 }
 
+// The text a combo box gets from its line, after the reading notes of the older layouts.
+std::string comboText(const LineField& field, const std::string& line) {
+    if (field.rule == Rule::PlainDigits) return numberText(val(line));
+    if (field.rule == Rule::VisitationBand && ui::text::length(line) < 3) return "0 to 127";
+    return clientfile::fromLine(line);
+}
+
+const char* windowOf(Owner owner) {
+    switch (owner) {
+        case Owner::Main:
+            return "main window";
+        case Owner::Affidavit:
+            return "affidavit window";
+        case Owner::Credits:
+            return "additional tax credits window";
+        case Owner::Overrides:
+            return "program overrides window";
+        default:
+            return "document window";
+    }
+}
+
+// A list that takes no typing opens only with one of its own items: any other value would stand
+// on the screen as a choice the user can never make, and the calculation would run on it.
+std::string unknownChoice(Windows& windows, const clientfile::ClientFile& file) {
+    for (const LineField& field : clientfile::lineTable()) {
+        const std::optional<std::string>& line = file.head[field.line];
+        if (!line || field.rule == Rule::Drop || field.owner == Owner::Record ||
+            field.owner == Owner::MainVariable)
+            continue;
+        const auto* combo = dynamic_cast<const ui::ComboBox*>(&controlOf(windows, field));
+        if (!combo || combo->editable()) continue;
+        std::string text = comboText(field, *line);
+        if (field.rule == Rule::FilingStatus && (text == "Separated" || text == "Joint"))
+            text = "Married-Separated";
+        const std::vector<std::string>& items = combo->items();
+        if (std::find(items.begin(), items.end(), text) != items.end()) continue;
+        std::string shown = *line;
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        return "The file is damaged: line " + std::to_string(field.line) + " gives the list " + field.name +
+               " of the " + windowOf(field.owner) + " the value \"" + shown +
+               "\", which is none of its choices.";
+    }
+    return {};
+}
+
 void applyLine(Windows& windows, const LineField& field, const std::string& line, Layout layout) {
     switch (field.rule) {
         case Rule::Drop:
@@ -120,9 +167,7 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
     if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
         box->setText(clientfile::fromLine(line));
     } else if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
-        std::string text = clientfile::fromLine(line);
-        if (field.rule == Rule::PlainDigits) text = numberText(val(line));
-        if (field.rule == Rule::VisitationBand && ui::text::length(line) < 3) text = "0 to 127";
+        const std::string text = comboText(field, line);
         combo->setText(text);
         if (field.rule == Rule::FilingStatus && (text == "Separated" || text == "Joint"))
             combo->setText("Married-Separated");
@@ -219,16 +264,16 @@ std::optional<std::string> askNewPassword(ui::Dialogs& dialogs) {
 bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     Form1& main = windows.form1();
     ui::Dialogs& dialogs = main.dialogs();
-    const std::optional<std::string> bytes = readBytes(path);
-    if (!bytes) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec))
-            dialogs.msgBox(upperCase(path) + "  -  NOT FOUND");
-        else
-            dialogs.msgBox(diagnostic(windows, path, "The file cannot be read."));
+    const BoundedRead read = readRegularFile(path, clientfile::kMaxFileBytes);
+    if (read.outcome == BoundedRead::Outcome::Missing) {
+        dialogs.msgBox(upperCase(path) + "  -  NOT FOUND");
         return false;
     }
-    const std::vector<std::string> lines = splitLines(fromWindows1252(*bytes));
+    if (read.outcome == BoundedRead::Outcome::Refused) {
+        dialogs.msgBox(diagnostic(windows, path, read.reason));
+        return false;
+    }
+    const std::vector<std::string> lines = splitLines(fromWindows1252(read.bytes));
     if (chosenInDialog && lines.size() == 235) {
         dialogs.msgBox(
             "This file was produced by the Veltrane DOS program and is no longer supported.\r\rYou can, "
@@ -242,6 +287,10 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
         return false;
     }
     const clientfile::ClientFile& file = *outcome.file;
+    if (const std::string problem = unknownChoice(windows, file); !problem.empty()) {
+        dialogs.msgBox(diagnostic(windows, path, problem));
+        return false;
+    }
     if (file.layout == Layout::Year1999) dialogs.msgBox("This is a 1999 Veltrane file");
     if (clientfile::hasPassword(file.passwordLine())) {
         std::optional<std::string> typed =

@@ -4,9 +4,11 @@
 #include "clientfiles/client_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "affidavit/affidavit_lists.h"
 #include "app/program.h"
 #include "mainscreen/clear_case.h"
+#include "shared/testing/ordinary_user.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
@@ -547,18 +550,226 @@ TEST_F(ClientFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 TEST_F(ClientFiles, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
     save(path("case.vlt"));
     const std::string before = *readBytes(path("case.vlt"));
+    // Root writes into read-only folders: the save runs as an ordinary user.
+    testing::giveToOrdinaryUser(files.path());
+    testing::giveToOrdinaryUser(path("case.vlt"));
     std::filesystem::permissions(files.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(files.path().c_str(), W_OK) == 0) {
-        std::filesystem::permissions(files.path(), std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
-    dialogs.expectSaveFile(path("case.vlt"));
-    dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
-    dialogs.expectMessage().withTextContaining("Permission denied");
-    EXPECT_FALSE(saveAFile(program, {files.folder(), "", false}));
+    const int status = testing::runAsOrdinaryUser([&] {
+        if (::access(files.path().c_str(), W_OK) == 0) return 1;
+        dialogs.expectSaveFile(path("case.vlt"));
+        dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
+        dialogs.expectMessage();
+        const bool saved = saveAFile(program, {files.folder(), "", false});
+        const bool told = dialogs.messageTexts().back().find("Permission denied") != std::string::npos;
+        return !saved && told && dialogs.pending() == 0 ? 0 : 2;
+    });
     std::filesystem::permissions(files.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(*readBytes(path("case.vlt")), before);
+}
+
+TEST_F(ClientFiles, FilesThatWouldShiftFreezeOrExposeTheCaseAreRefusedAtOnce) {
+    fillFullCase();
+    save(path("good.vlt"));
+    save(path("locked.vlt"), "pw");
+    const std::vector<std::string> good = *readLines(path("good.vlt"));
+    const std::string verifier = (*readLines(path("locked.vlt")))[782];
+    main().Text1.setText("Case on the screen");
+    main().Label13.setCaption("Open file: earlier.vlt");
+    const Values onScreen = caseValues();
+
+    auto written = [&](std::vector<std::string> lines) {
+        writeQuickly(path("bad.vlt"), lines);
+        return path("bad.vlt");
+    };
+    auto withLine = [&](size_t index, const std::string& line, const char* header = "VELT07") {
+        std::vector<std::string> lines = good;
+        lines[0] = header;
+        lines[index] = line;
+        return written(lines);
+    };
+    auto withExtraLine = [&](size_t before) {
+        std::vector<std::string> lines = good;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(before), "extra");
+        return written(lines);
+    };
+    auto crafted = [&](const std::string& from, const std::string& to) {
+        std::string line = verifier;
+        line.replace(line.find(from), from.size(), to);
+        return withLine(782, line);
+    };
+    auto link = [&](const std::string& name, const std::string& to) {
+        std::filesystem::create_symlink(to, files / name);
+        return path(name);
+    };
+    const std::string shifted = "line 784 should be \"begin stream\"";
+    const std::string damagedVerifier = "password verifier that this program does not write";
+    struct Case {
+        const char* what;
+        std::function<std::string()> file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"an extra line after the first name", [&] { return withExtraLine(2); }, shifted},
+        {"an extra line after the note", [&] { return withExtraLine(382); }, shifted},
+        {"an extra line before the password line", [&] { return withExtraLine(782); }, shifted},
+        {"a raw line break inside the note", [&] { return withLine(381, "first line\r\nsecond line"); },
+         "and \"begin stream\" stands at line 785"},
+        {"an older layout with a line lost",
+         [&] {
+             std::vector<std::string> lines = good;
+             lines[0] = "VELT05";
+             lines.erase(lines.begin() + 100);
+             return written(lines);
+         },
+         shifted},
+        {"a verifier that asks for 2^32-1 passes", [&] { return crafted("t=2,", "t=4294967295,"); },
+         damagedVerifier},
+        {"a verifier that asks for 4 GB", [&] { return crafted("m=65536,", "m=4194304,"); }, damagedVerifier},
+        {"a verifier cut short", [&] { return withLine(782, verifier.substr(0, 40)); }, damagedVerifier},
+        {"a named pipe",
+         [&] {
+             ::mkfifo(path("pipe.vlt").c_str(), 0600);
+             return path("pipe.vlt");
+         },
+         "The file cannot be opened: it is a named pipe, not a file"},
+        {"a link to /dev/zero", [&] { return link("zero.vlt", "/dev/zero"); },
+         "The file cannot be opened: it is a device, not a file"},
+        {"a file above the bound",
+         [&] {
+             std::vector<std::string> lines = good;
+             lines.insert(lines.end(), clientfile::kMaxFileBytes / 50, std::string(48, 'x'));
+             return written(lines);
+         },
+         "larger than any file of this kind can be (at most 4194304 bytes)"},
+        {"an unknown number of children", [&] { return withLine(88, "abc"); },
+         "line 89 gives the list Combo13 of the main window the value \"abc\", which is none of its choices"},
+        {"an unknown filing status of an older layout", [&] { return withLine(87, "Married", "VELT03"); },
+         "Combo12 of the main window the value \"Married\""},
+        {"an unknown count of dependants for the credits", [&] { return withLine(282, "16"); },
+         "Combo1 of the additional tax credits window the value \"16\""},
+        {"an unknown ownership in the affidavit", [&] { return withLine(116, "Nobody"); },
+         "Combo1 of the affidavit window the value \"Nobody\""},
+        {"a loop of links",
+         [&] {
+             link("loop2.vlt", "loop1.vlt");
+             return link("loop1.vlt", "loop2.vlt");
+         },
+         "The file cannot be opened: Too many levels of symbolic links."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = c.file();
+        const auto start = std::chrono::steady_clock::now();
+        expectRefused(file, c.message, onScreen);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    // The good file itself opens, so every refusal above is the damage alone.
+    open(path("good.vlt"));
+    EXPECT_EQ(main().Text1.text(), "  Pat Doe");
+}
+
+// A save run as an ordinary user, in a folder of that user's, so that file permissions count also
+// when the tests run as root.
+class SavingAsAUser : public ClientFiles {
+  protected:
+    void SetUp() override {
+        ClientFiles::SetUp();
+        testing::giveToOrdinaryUser(files.path());
+        fillFullCase();
+        main().Text1.setText("New case");
+    }
+    // A file of the user's with an older case in it.
+    void existing(const std::string& name, mode_t mode) {
+        writeQuickly(path(name), {"VELT07", "Older case"});
+        ::chmod(path(name).c_str(), mode);
+        testing::giveToOrdinaryUser(path(name));
+    }
+    // Saves to `name` as the user; true when the save succeeded. The message that ends the save is
+    // checked to contain `message`.
+    bool saveAsUser(const std::string& name, bool overwrite, const std::string& message) {
+        const int status = testing::runAsOrdinaryUser([&] {
+            dialogs.expectSaveFile(path(name));
+            if (overwrite) dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
+            dialogs.expectMessage();
+            const bool saved = saveAFile(program, {files.folder(), "", false});
+            const auto& asked = dialogs.records();
+            if (dialogs.pending() != 0 ||
+                std::any_of(asked.begin(), asked.end(), [](const auto& r) { return !r.expected; }))
+                return 2;
+            if (dialogs.messageTexts().back().find(message) == std::string::npos) return 3;
+            return saved ? 0 : 1;
+        });
+        EXPECT_TRUE(status == 0 || status == 1) << "status " << status;
+        return status == 0;
+    }
+    std::string opened(const std::string& file) {
+        open(file);
+        return main().Text1.text();
+    }
+    mode_t modeOf(const std::string& file) {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> v;
+        for (const auto& e : std::filesystem::directory_iterator(files.path()))
+            v.push_back(e.path().filename());
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST_F(SavingAsAUser, AReadOnlyFileStaysByteForByteAndTheUserIsTold) {
+    existing("locked.vlt", 0444);
+    const std::string before = *readBytes(path("locked.vlt"));
+    EXPECT_FALSE(saveAsUser("locked.vlt", true, "is read-only: you may not change it"));
+    EXPECT_EQ(*readBytes(path("locked.vlt")), before);
+    EXPECT_EQ(modeOf(path("locked.vlt")), 0444u);
+    EXPECT_EQ(names(), std::vector<std::string>{"locked.vlt"});
+}
+
+TEST_F(SavingAsAUser, APrivateFileStaysPrivate) {
+    existing("private.vlt", 0600);
+    EXPECT_TRUE(saveAsUser("private.vlt", true, "has been saved"));
+    EXPECT_EQ(modeOf(path("private.vlt")), 0600u);
+    struct stat st {};
+    ASSERT_EQ(::stat(path("private.vlt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, testing::ordinaryUid());
+    EXPECT_EQ(opened(path("private.vlt")), "New case");
+    EXPECT_EQ(names(), std::vector<std::string>{"private.vlt"});
+}
+
+TEST_F(SavingAsAUser, ALinkStaysALinkAndItsFileHoldsTheNewCase) {
+    std::filesystem::create_directory(files / "elsewhere");
+    testing::giveToOrdinaryUser(files / "elsewhere");
+    existing("elsewhere/real.vlt", 0640);
+    std::filesystem::create_symlink("elsewhere/real.vlt", files / "link.vlt");
+    testing::giveToOrdinaryUser(files / "link.vlt");
+    EXPECT_TRUE(saveAsUser("link.vlt", true, "has been saved"));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(files / "link.vlt")));
+    EXPECT_EQ(opened(path("elsewhere/real.vlt")), "New case");
+    EXPECT_EQ(modeOf(path("elsewhere/real.vlt")), 0640u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"elsewhere", "link.vlt"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files / "elsewhere"), {}), 1);
+}
+
+TEST_F(SavingAsAUser, NamesUpToTheLongestTheFolderTakesSaveAndReopen) {
+    for (size_t length : {size_t{250}, size_t{255}}) {
+        const std::string name = std::string(length - 4, 'm') + ".vlt";
+        EXPECT_TRUE(saveAsUser(name, false, "has been saved")) << length;
+        EXPECT_EQ(opened(path(name)), "New case") << length;
+        main().Text1.setText("New case");
+    }
+    EXPECT_EQ(names().size(), 2u);
+}
+
+TEST_F(ClientFiles, MessagesShowTheWholeNameInCapitals) {
+    dialogs.expectOpenFile(path("müller.vlt"));
+    dialogs.expectMessage().withText(upperPath("") + "MÜLLER.VLT  -  NOT FOUND");
+    EXPECT_FALSE(openAFile(program));
 }
 
 // Clearing a case and Start Over, which the readers rely on.
@@ -676,7 +887,18 @@ TEST_F(ClientFiles, DISABLED_WriteFuzzSeeds) {
     old.insert(old.end(), 65, "");
     old.push_back("Pw99");
     ASSERT_TRUE(writeLines(path("year1999.dat"), old));
-    for (const char* name : {"empty.vlt", "full.vlt", "protected.vlt", "older.dat", "year1999.dat"})
+    // Verifiers: one in an older layout and one in a 1999 file, which open, and one that asks
+    // for endless passes, which is refused.
+    const std::string verifier = (*readLines(path("protected.vlt")))[782];
+    older[782] = verifier;
+    ASSERT_TRUE(writeLines(path("older-protected.dat"), older));
+    old.back() = verifier;
+    ASSERT_TRUE(writeLines(path("year1999-protected.dat"), old));
+    lines[782] = verifier;
+    lines[782].replace(lines[782].find("t=2,"), 4, "t=4294967295,");
+    ASSERT_TRUE(writeLines(path("endless-verifier.vlt"), lines));
+    for (const char* name : {"empty.vlt", "full.vlt", "protected.vlt", "older.dat", "year1999.dat",
+                             "older-protected.dat", "year1999-protected.dat", "endless-verifier.vlt"})
         std::filesystem::copy_file(path(name), std::filesystem::path(corpus) / name,
                                    std::filesystem::copy_options::overwrite_existing);
 }

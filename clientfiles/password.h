@@ -14,9 +14,14 @@ namespace velt::clientfile {
 // `password`.
 std::optional<std::string> passwordVerifier(std::string& password);
 
-// Whether `typed` opens a file whose password line is `line`: checked against the verifier, or for
-// an earlier version's line compared exactly (case and blanks count). An empty answer never
-// matches. Wipes `typed`.
+// Whether a password line holds a verifier of exactly the kind this program writes: the marker,
+// then an Argon2id verifier with the writer's own cost limits. Any other verifier is damaged: it is
+// never computed, so a crafted cost cannot freeze the program.
+bool isSoundVerifier(std::string_view line);
+
+// Whether `typed` opens a file whose password line is `line`: checked against the verifier (a verifier that
+// is not sound never matches), or for an earlier version's line compared exactly (case and blanks count). An
+// empty answer never matches. Wipes `typed`.
 bool passwordMatches(std::string& typed, std::string_view line);
 
 // Overwrites the text's characters and empties it.

@@ -56,5 +56,34 @@ TEST(PasswordLine, AClearPasswordOfAnEarlierVersionMustBeTypedExactly) {
                                  "anything"));
 }
 
+TEST(PasswordLine, OnlyAVerifierWithTheWritersOwnCostsIsSound) {
+    std::string password = "pw";
+    const std::string line = *passwordVerifier(password);
+    EXPECT_TRUE(isSoundVerifier(line));
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string crafted = line;
+        const size_t at = crafted.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return crafted.replace(at, from.size(), to);
+    };
+    const std::string crafted[] = {
+        with("t=2,", "t=4294967295,"),   // passes that never end
+        with("m=65536,", "m=4194304,"),  // 4 GB a try
+        with("t=2,", "t=1,"),            // cheaper than the writer's: not ours either
+        with("$argon2id$", "$argon2i$"),
+        with("$v=19$", "$v=16$"),
+        line.substr(0, line.size() - 5),
+        line + "=",
+        with("$argon2id$", std::string("$argon2id\0$")),
+        line.substr(1),  // without the marker it is a clear password, not a verifier
+        "\x7F",
+    };
+    for (const std::string& c : crafted) {
+        EXPECT_FALSE(isSoundVerifier(c)) << c.substr(1);
+        std::string typed = "pw";
+        EXPECT_FALSE(passwordMatches(typed, c)) << c.substr(1);
+    }
+}
+
 }  // namespace
 }  // namespace velt::clientfile

@@ -1,12 +1,14 @@
 // Fuzzes the client-file readers (the current layout, the older "VELT00" to "VELT06" and the 1999
 // layout) with any bytes. Whatever the reader accepts must survive the writer: written again and
-// read back it gives the same values, lists and children.
+// read back it gives the same values, lists and children, and a password verifier it accepts is one
+// of the writer's own kind (never one whose costs could freeze the program).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "affidavit/affidavit_lists.h"
 #include "clientfiles/client_file_format.h"
+#include "clientfiles/password.h"
 #include "shared/text_file.h"
 
 namespace {
@@ -25,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(!first.problem.empty());
         return 0;
     }
+
+    const std::string& password = first.file->passwordLine();
+    check(!clientfile::isVerifier(password) || clientfile::isSoundVerifier(password));
 
     AffidavitLists lists;
     for (int list = 1; list <= kAffidavitListCount; ++list)

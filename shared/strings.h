@@ -6,7 +6,9 @@
 
 namespace velt {
 
-// The text in capital letters (the letters a to z; others stay as they are).
+// The text in capital letters, for showing it: the letters a to z and the small letters of the
+// Windows-1252 code page (ü becomes Ü, š becomes Š); others stay as they are
+// (ß and µ have no capital there).
 std::string upperCase(std::string text);
 
 // The text without its leading and trailing blanks.

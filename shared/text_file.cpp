@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -152,10 +153,95 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+BoundedRead readRegularFile(const std::filesystem::path& path, size_t limit) {
+    BoundedRead result;
+    auto refuse = [&](std::string reason) {
+        result.outcome = BoundedRead::Outcome::Refused;
+        result.reason = std::move(reason);
+        return result;
+    };
+    // Not blocking, so that opening a named pipe returns at once and can be refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            result.outcome = BoundedRead::Outcome::Missing;
+            return result;
+        }
+        return refuse(std::string("The file cannot be opened: ") + std::strerror(errno) + ".");
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return refuse(std::string("The file cannot be read: ") + std::strerror(errno) + ".");
+    if (!S_ISREG(st.st_mode)) {
+        const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                           : S_ISFIFO(st.st_mode) ? "a named pipe"
+                           : S_ISSOCK(st.st_mode) ? "a socket"
+                                                  : "a device";
+        return refuse(std::string("The file cannot be opened: it is ") + kind +
+                      ", not a file; only files are opened.");
+    }
+    auto tooLarge = [&](const std::string& size) {
+        return refuse("The file is not read: it is " + size +
+                      " bytes long, larger than any file of this kind can be (at most " +
+                      std::to_string(limit) + " bytes).");
+    };
+    if (static_cast<unsigned long long>(st.st_size) > limit) return tooLarge(std::to_string(st.st_size));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Read at most one byte beyond the bound: a file that grows while it is read is refused too.
+    std::string bytes(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit) return tooLarge("more than " + std::to_string(limit));
+            bytes.resize(std::min(limit + 1, bytes.size() * 2));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refuse(std::string("The file cannot be read: ") + std::strerror(errno) + ".");
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    result.outcome = BoundedRead::Outcome::Read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 Status replaceFile(const std::filesystem::path& path, std::string_view bytes, const ByteWriter& writer) {
+    // A link is followed to the file it names: that file is replaced in its own folder and the link
+    // stays as it is.
+    std::filesystem::path target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::error_code ec;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+        if (ec || hops == 40) {
+            errno = ec ? ec.value() : ELOOP;
+            return Status::failure(describeErrno("Cannot replace", path));
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    // An existing file keeps its permission bits, and its owner and group where we may set them; it
+    // is only replaced when the user may write to it.
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        return Status::failure("The file " + path.string() +
+                               " is read-only: you may not change it, so it has not been replaced.");
+
     const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    // A short name of fixed length, so that any name the folder takes can be saved.
+    std::string pattern = (folder / ".~vlt-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Status::failure(describeErrno("Cannot write to the folder of", path));
     const std::filesystem::path temporary = pattern;
@@ -174,12 +260,19 @@ Status replaceFile(const std::filesystem::path& path, std::string_view bytes, co
         ::close(fd);
         return fail(reason);
     }
+    // mkstemp creates the file readable by its owner only: a new file gets the user's default mode.
+    mode_t mode = 0;
+    if (exists && S_ISREG(old.st_mode)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        mode = old.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     if (::close(fd) != 0) return fail(describeErrno("Cannot save", path));
-    // mkstemp creates the file readable by its owner only; a settings or client file is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temporary.c_str(), 0666 & ~mask);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(describeErrno("Cannot replace", path));
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(describeErrno("Cannot replace", path));
     return {};
 }
 

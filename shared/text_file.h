@@ -34,13 +34,26 @@ std::optional<std::string> readText(const std::filesystem::path& path);
 // The lines of a file; nothing when it is missing or unreadable.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
 
+// A file read whole, with a bound: only a regular file is read (a named pipe, a device or a folder
+// is refused, checked on the opened file itself), and only when it holds at most `limit` bytes.
+struct BoundedRead {
+    enum class Outcome { Read, Missing, Refused };
+    Outcome outcome = Outcome::Missing;
+    std::string bytes;   // when read
+    std::string reason;  // when refused: why, for the user
+};
+BoundedRead readRegularFile(const std::filesystem::path& path, size_t limit);
+
 // Writes bytes to an open file descriptor; false on failure. Tests put in a failing one.
 using ByteWriter = std::function<bool(int fd, std::string_view bytes)>;
 bool writeAll(int fd, std::string_view bytes);
 
-// Replaces a file with these bytes: a temporary file in the same folder is written and flushed,
-// then renamed over the old one. On any failure the old file stays as it was, the temporary
-// file is removed, and the reason is returned.
+// Replaces a file with these bytes: a temporary file of a short fixed name in the same folder is
+// written and flushed, then renamed over the old one. A link is followed, and the file it names is
+// replaced (the link stays). The new file keeps the old one's permission bits, and its owner and
+// group where the process may set them; a new file gets the user's default mode. A file the user
+// may not write is not replaced. On any failure the old file stays as it was, the temporary file
+// is removed, and the reason is returned.
 Status replaceFile(const std::filesystem::path& path, std::string_view bytes,
                    const ByteWriter& writer = writeAll);
 // Replaces a file with UTF-8 text written as Windows-1252 (line ends as given).

@@ -1,15 +1,20 @@
 #include "shared/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "shared/settings.h"
+#include "shared/testing/ordinary_user.h"
 #include "shared/testing/temp_folder.h"
 
 namespace velt {
 namespace {
 
 using testing::TempFolder;
+namespace fs = std::filesystem;
 
 std::vector<std::string> entries(const TempFolder& folder) {
     std::vector<std::string> names;
@@ -99,16 +104,135 @@ TEST(ReplaceFile, FailsWithoutTrace) {
 }
 
 TEST(ReplaceFile, ReadOnlyFolderKeepsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     const auto path = folder / "vltmem.txt";
     ASSERT_TRUE(writeLines(path, {"one"}));
+    // Root writes into read-only folders: the write runs as an ordinary user.
+    testing::giveToOrdinaryUser(folder.path());
+    testing::giveToOrdinaryUser(path);
     std::filesystem::permissions(folder.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(writeLines(path, {"two"}));
+    EXPECT_EQ(testing::runAsOrdinaryUser([&] { return writeLines(path, {"two"}) ? 1 : 0; }), 0);
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(readLines(path), std::vector<std::string>{"one"});
     EXPECT_EQ(entries(folder), std::vector<std::string>{"vltmem.txt"});
+}
+
+mode_t modeOf(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+TEST(ReplaceFile, KeepsTheOldFilesModeOwnerAndGroup) {
+    TempFolder folder;
+    const auto path = folder / "private.vlt";
+    ASSERT_TRUE(replaceFile(path, "old\r\n"));
+    ::chmod(path.c_str(), 0600);
+    testing::giveToOrdinaryUser(path);
+    ASSERT_TRUE(replaceFile(path, "new\r\n"));
+    EXPECT_EQ(readBytes(path), "new\r\n");
+    EXPECT_EQ(modeOf(path), 0600u);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, testing::ordinaryUid());
+    EXPECT_EQ(st.st_gid, testing::ordinaryGid());
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(replaceFile(path, "again\r\n"));
+    EXPECT_EQ(modeOf(path), 0640u);
+
+    // A new file gets the user's default mode.
+    const mode_t mask = ::umask(027);
+    const Status made = replaceFile(folder / "new.vlt", "x");
+    ::umask(mask);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(modeOf(folder / "new.vlt"), 0640u);
+    EXPECT_EQ(entries(folder).size(), 2u);
+}
+
+TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
+    TempFolder folder;
+    fs::create_directory(folder / "cases");
+    ASSERT_TRUE(replaceFile(folder / "cases" / "real.vlt", "old"));
+    fs::create_symlink("cases/real.vlt", folder / "link.vlt");
+    fs::create_symlink("link.vlt", folder / "chain.vlt");
+    ASSERT_TRUE(replaceFile(folder / "chain.vlt", "new"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.vlt")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "chain.vlt")));
+    EXPECT_EQ(readBytes(folder / "cases" / "real.vlt"), "new");
+    EXPECT_EQ(entries(folder).size(), 3u);
+    // A link whose file is not there yet makes that file.
+    fs::create_symlink("cases/later.vlt", folder / "ahead.vlt");
+    ASSERT_TRUE(replaceFile(folder / "ahead.vlt", "made"));
+    EXPECT_EQ(readBytes(folder / "cases" / "later.vlt"), "made");
+    // A loop of links is no file to replace.
+    fs::create_symlink("loop2", folder / "loop1");
+    fs::create_symlink("loop1", folder / "loop2");
+    const Status loop = replaceFile(folder / "loop1", "x");
+    EXPECT_FALSE(loop);
+    EXPECT_NE(loop.reason().find("symbolic links"), std::string::npos) << loop.reason();
+}
+
+TEST(ReplaceFile, EveryNameTheFolderTakesCanBeWritten) {
+    TempFolder folder;
+    for (size_t length : {size_t{1}, size_t{248}, size_t{250}, size_t{255}}) {
+        const std::string name(length, 'n');
+        ASSERT_TRUE(replaceFile(folder / name, "first")) << length;
+        ASSERT_TRUE(replaceFile(folder / name, "second")) << length;
+        EXPECT_EQ(readBytes(folder / name), "second");
+    }
+    EXPECT_EQ(entries(folder).size(), 4u);
+}
+
+TEST(ReplaceFile, AFileTheUserMayNotWriteStaysAsItIs) {
+    TempFolder folder;
+    testing::giveToOrdinaryUser(folder.path());
+    const auto path = folder / "locked.vlt";
+    ASSERT_TRUE(replaceFile(path, "kept"));
+    ::chmod(path.c_str(), 0444);
+    testing::giveToOrdinaryUser(path);
+    const int status = testing::runAsOrdinaryUser([&] {
+        const Status s = replaceFile(path, "lost");
+        if (s) return 1;
+        return s.reason().find("read-only") == std::string::npos ? 2 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readBytes(path), "kept");
+    EXPECT_EQ(modeOf(path), 0444u);
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"locked.vlt"});
+}
+
+TEST(ReadRegularFile, ReadsOnlyFilesAndOnlyUpToTheBound) {
+    using Outcome = BoundedRead::Outcome;
+    TempFolder folder;
+    ASSERT_TRUE(replaceFile(folder / "ten", "0123456789"));
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    fs::create_symlink("loop", folder / "loop");
+    fs::create_directory(folder / "folder");
+    const struct {
+        const char* name;
+        size_t limit;
+        Outcome outcome;
+        const char* reason;
+    } cases[] = {
+        {"ten", 10, Outcome::Read, ""},
+        {"ten", 9, Outcome::Refused, "10 bytes long"},
+        {"pipe", 100, Outcome::Refused, "named pipe"},
+        {"zero", 100, Outcome::Refused, "device"},
+        {"folder", 100, Outcome::Refused, "folder"},
+        {"loop", 100, Outcome::Refused, "symbolic links"},
+        {"missing", 100, Outcome::Missing, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        const BoundedRead read = readRegularFile(folder / c.name, c.limit);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+        EXPECT_EQ(read.bytes, c.outcome == Outcome::Read ? "0123456789" : "");
+    }
 }
 
 TEST(Settings, MissingOrUnreadableMeansTheDefault) {
