@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "affidavit/affidavit_lists.h"
+#include "shared/child_line.h"
 #include "shared/numbers.h"
 
 namespace velt::clientfile {
@@ -197,8 +198,10 @@ class Cursor {
     size_t index_;
 };
 
-// A child line holds the birth date after the name: its first "/" has room for mm/dd/yy around it.
+// A child line holds the birth date after the name: in its own columns (the name may hold a "/"),
+// or at least with room for mm/dd/yy around its first "/".
 bool hasDate(std::string_view line) {
+    if (readChildLine(line)) return true;
     const size_t slash = line.find('/');
     return slash != std::string_view::npos && slash >= 2 && line.size() >= slash + 6;
 }

@@ -355,7 +355,8 @@ class TypedCase : public FormsInformation {
         EXPECT_TRUE(user::pick(window.Combo1(2), "Respondent"));
         EXPECT_TRUE(user::pick(window.Combo1(1), "Respondent"));
         topic(window, forminfo::row::Children);
-        for (const char* name : {"Ann Doe", "Ben Doe"}) {
+        // A "/" in a name: the file still opens, the date read from its columns.
+        for (const char* name : {"Ann Doe", "A/B Doe"}) {
             EXPECT_TRUE(user::type(window.Text1(1), name));
             EXPECT_TRUE(user::type(window.Text1(2), "020304"));
             EXPECT_TRUE(user::click(window.Command1(2)));
@@ -396,7 +397,7 @@ TEST_F(TypedCase, EveryFieldReachesTheCaseAndComesBackFromTheClientFile) {
             EXPECT_EQ(*record.field(flag), Value(value)) << flag;
         const std::string padding(16, ' ');
         EXPECT_EQ(main.List2.items(), (std::vector<std::string>{"Ann Doe" + padding + " 02/03/04 N N N Y",
-                                                                "Ben Doe" + padding + " 02/03/04 N N N N"}));
+                                                                "A/B Doe" + padding + " 02/03/04 N N N N"}));
     };
     expectCase(true);
 

@@ -83,8 +83,8 @@ PanelLayout parents() {
                 2);
     for (PanelLabel& label : p.labels)
         if (label.caption == "Marriage Date (mm/dd/yy)") {
-            label.left = 3000;
-            label.width = 1900;
+            label.left = 2700;
+            label.width = 2200;
         }
     return p;
 }
@@ -189,7 +189,7 @@ PanelLayout form1() {
 
 PanelLayout form2() {
     PanelLayout p;
-    p.labels = {rowLabel(1, "Deviations", 450), rowLabel(2, "Requested Child Support", 800),
+    p.labels = {rowLabel(1, "Deviations", 450), rowLabel(2, "Requested Child Support", 800, 2900, 2000),
                 rowLabel(3, "Date On Worksheet", 1150), rowLabel(4, "Dependents", 1500)};
     p.boxes = {{1, "deviations", kLeftColumn, 400, kBoxWidth},
                {2, "requestedsupportamt", kLeftColumn, 750, kBoxWidth},
@@ -214,7 +214,7 @@ PanelLayout children() {
         {1,
          "QUALIFIED ADDITONAL DEPENDENT CHILDREN INFORMATION\rThis information appears only on "
          "Form 2.",
-         3100, 450, 6800, 500, Align::Center});
+         3100, 450, 6600, 500, Align::Center});
     const int width = 3000;
     p.labels.push_back(rowLabel(2, "Name", 1200, kLabelLeft, width));
     p.labels.push_back(rowLabel(3, "Date of Birth (mm/dd/yy)", 1550, kLabelLeft, width));

@@ -25,6 +25,7 @@
 
 #include "qt/keys.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 #include "ui/user.h"
 
 namespace qtview {
@@ -716,7 +717,11 @@ void FormView::applyColors(Item& item) {
 void FormView::applyFont(Item& item) {
     const ui::Control& c = *item.control;
     QFont font = item.widget ? item.widget->font() : QFont();
-    font.setFamilies({q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
+    // Courier New stands for a fixed-pitch font whose columns line up (the child lines, the lawyers).
+    if (ui::text::lower(c.fontName()) == "courier new")
+        font.setFamilies({q(c.fontName()), "Liberation Mono", "DejaVu Sans Mono"});
+    else
+        font.setFamilies({q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
     if (c.fontSize() > 0) font.setPointSizeF(c.fontSize());
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);
