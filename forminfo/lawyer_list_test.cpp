@@ -62,8 +62,9 @@ TEST_F(LawyerListWindow, AddedLawyersAreKeptInTheFileInAlphabeticalOrder) {
 
     dialogs.expectInput("Zed Young").withTextContaining("up to a maximum of 40 characters.");
     dialogs.expectInput("12345");
-    dialogs.expectMessage(Answer::Yes).withText("You have entered: \r\rLawyer: Zed Young" + std::string(31, ' ') +
-                                     "\rPIN:          12345\r\rIs this correct?");
+    dialogs.expectMessage(Answer::Yes)
+        .withText("You have entered: \r\rLawyer: Zed Young" + std::string(31, ' ') +
+                  "\rPIN:          12345\r\rIs this correct?");
     ASSERT_TRUE(user::click(list.Command1));
     const std::string zed = "Zed Young" + std::string(31 + 15, ' ') + "12345";
     EXPECT_EQ(file(), zed + "\r\n");

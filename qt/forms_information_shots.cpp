@@ -27,22 +27,11 @@
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
+#include "ui/testing/accepting_dialogs.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/user.h"
 
 namespace {
-
-// Every question is answered as a user accepting it.
-class AcceptingDialogs : public ui::Dialogs {
-  public:
-    ui::Answer message(const ui::Message& message) override {
-        std::fprintf(stderr, "message: %s\n", message.text.c_str());
-        return message.buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Yes;
-    }
-    std::optional<std::string> input(const ui::InputRequest& request) override { return request.defaultText; }
-    std::optional<std::string> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-};
 
 // The problems of one window as shown now: captions that do not fit, controls outside the window.
 int checkFit(const std::string& where, QWidget* window) {
@@ -110,7 +99,7 @@ int main(int argc, char** argv) {
                      {"Dana K. Whitfield                                 AT0012345",
                       "Lee Counsel                                           AT0042"});
 
-    AcceptingDialogs dialogs;
+    ui::testing::AcceptingDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
     int problems = 0;
     {
