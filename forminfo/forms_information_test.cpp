@@ -13,7 +13,9 @@
 #include "clientfiles/client_files.h"
 #include "forminfo/topic_panels.h"
 #include "mainscreen/clear_case.h"
+#include "mainscreen/custodial_colour.h"
 #include "mainscreen/remembered_lines.h"
+#include "shared/folders.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -211,6 +213,21 @@ TEST_F(FormsInformation, TheFirmPanelShowsThePreparingFirmAndTheLawyerPanelRemem
     ASSERT_TRUE(user::click(window.Command1(4)));
     EXPECT_EQ(readLines(folder / kRememberedFile)->at(1), "Lee Counsel");
     EXPECT_EQ(readLines(folder / kRememberedFile)->at(12), "AT0001");
+}
+
+TEST_F(FormsInformation, TheCustodialBoxesTakeTheChosenColour) {
+    const std::string previous = currentFolder();
+    setCurrentFolder(folder.folder());
+    ASSERT_TRUE(writeLines(folder / kCustodialColourFile, {"&H00FFF0F8"}));
+    Form4& window = open();
+    EXPECT_EQ(window.cc.str(), "&H00FFF0F8");
+    topic(window, forminfo::row::Parents);
+    for (int n = 1; n <= 32; ++n)
+        EXPECT_EQ(window.Text1(n).backColor(), n % 2 ? ui::color::White : ui::rgb(248, 240, 255)) << n;
+    topic(window, forminfo::row::Form1);
+    EXPECT_EQ(window.Text1(2).backColor(), ui::rgb(248, 240, 255));
+    EXPECT_EQ(window.Text1(5).backColor(), ui::color::White);
+    setCurrentFolder(previous);
 }
 
 TEST_F(FormsInformation, IncomeSourceFlagsAreStoredAtTheClick) {
