@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "mainscreen/clear_case.h"
+#include "mainscreen/remembered_lines.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -12,9 +13,11 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       machineFolder_(machineFolder.empty() ? velt::machineFolder() : withSeparator(machineFolder)),
       form1_(screen_, [this] { return std::make_unique<Form1>(screen_, *this); }),
       form2_(screen_, [this] { return std::make_unique<Form2>(screen_); }),
+      form4_(screen_, [this] { return std::make_unique<Form4>(screen_, *this); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
+      form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),
       form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
     if (clock) clock_ = std::move(clock);
 }
@@ -34,6 +37,14 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
 
 void Program::clearCase() {
     velt::clearCase(*this);
+}
+
+void Program::unloadForm4() {
+    if (Form4* information = form4_.current()) information->unload();
+}
+
+void Program::remember() {
+    velt::remember(*this);
 }
 
 void Program::endProgram() {

@@ -14,6 +14,8 @@
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
+#include "forminfo/forms_information_window.h"
+#include "forminfo/lawyer_list_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
@@ -77,14 +79,18 @@ class Program : public Windows {
     // The windows.
     Form1& form1() override { return form1_.get(); }
     Form2& form2() override { return form2_.get(); }
+    Form4& form4() override { return form4_.get(); }
     Form5& form5() override { return form5_.get(); }
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
+    Form10& form10() override { return form10_.get(); }
     Form11& form11() override { return form11_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
     void clearCase() override;
+    void unloadForm4() override;
+    void remember() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.
@@ -97,9 +103,11 @@ class Program : public Windows {
     std::function<void()> onEnded;
     Window<Form1>& form1Window() { return form1_; }
     Window<Form2>& form2Window() { return form2_; }
+    Window<Form4>& form4Window() { return form4_; }
     Window<Form5>& form5Window() { return form5_; }
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
+    Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
 
   private:
@@ -108,9 +116,11 @@ class Program : public Windows {
     std::string machineFolder_;
     Window<Form1> form1_;
     Window<Form2> form2_;
+    Window<Form4> form4_;
     Window<Form5> form5_;
     Window<Form7> form7_;
     Window<Form8> form8_;
+    Window<Form10> form10_;
     Window<Form11> form11_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;

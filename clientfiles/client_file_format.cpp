@@ -6,6 +6,7 @@
 
 #include "affidavit/affidavit_lists.h"
 #include "clientfiles/password.h"
+#include "shared/child_line.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 
@@ -195,8 +196,10 @@ class Cursor {
     size_t index_;
 };
 
-// A child line holds the birth date after the name: its first "/" has room for mm/dd/yy around it.
+// A child line holds the birth date after the name: in its own columns (the name may hold a "/"),
+// or at least with room for mm/dd/yy around its first "/".
 bool hasDate(std::string_view line) {
+    if (readChildLine(line)) return true;
     const size_t slash = line.find('/');
     return slash != std::string_view::npos && slash >= 2 && line.size() >= slash + 6;
 }

@@ -29,6 +29,8 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
             windows_.form1().List4.setList(16, "  Show Uncovered Med % - Yes");
         }
     };
+    // The forms-information window is left behind whenever the documents come up.
+    onActivate = [this] { windows_.unloadForm4(); };
 }
 
 void Form5::calc() {

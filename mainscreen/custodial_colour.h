@@ -7,12 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "shared/stored_colour.h"
+
 namespace velt {
 
 inline constexpr const char* kCustodialColourFile = "vlt-ccolor.txt";
-
-// The stored colour value of a line: "&H80000005", " 14745599 ". Nothing when it is no such number.
-std::optional<long long> parseStoredColour(std::string_view line);
 
 // The custodial colour as an RGB number, read afresh from the current folder; nothing when the file
 // is missing or empty or its first line is no colour.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/document_window.h"
+#include "forminfo/forms_information_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
@@ -326,6 +327,7 @@ void Form1::selectSection() {
     // INFORMATION" and "AFFIDAVIT OF FINANCIAL STATUS" open their windows. Those windows come with
     // their own parts of the program.
     if (row == 8) Label32.setVisible(true);
+    if (row == 10) openFormsInformation();
 }
 
 // ----- buttons ----------------------------------------------------------------------------------
@@ -353,6 +355,7 @@ void Form1::connectButtons() {
         if (periodPending()) return;
         leaveWindowSections();
         List1.setFocus();
+        openFormsInformation();
     };
     Command14.onClick = [this, leaveWindowSections] {
         if (!periodPending()) leaveWindowSections();
@@ -383,6 +386,11 @@ void Form1::connectButtons() {
     List5.onClick = [this] {
         if (!periodPending()) List5.setVisible(false);
     };
+}
+
+void Form1::openFormsInformation() {
+    windows_.form4().show();
+    hide();
 }
 
 // ----- keys and help ----------------------------------------------------------------------------
@@ -437,9 +445,10 @@ void Form1::connectHelp() {
         Form5& documents = windows_.form5();
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
-        // Left behind: the document window; the printer selection and the forms-information window are
-        // closed here too once they are part of the program.
+        // Left behind: the document window and the forms-information window; the printer selection is
+        // closed here too once it is part of the program.
         documents.hide();
+        windows_.unloadForm4();
         List1.setEnabled(true);
         List1.setFocus();
         if (split.num() == 1 || split.num() == 2) {

@@ -417,6 +417,8 @@ class Form1 : public ui::Form {
     // Navigation.
     void selectSection();
     void hover(int number, int formsMenu, int calculatorMenu);
+    // Shows the forms-information window in place of this one.
+    void openFormsInformation();
     void showPensionInformation();
     void paintCustodial(int colour);
 

@@ -496,8 +496,18 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         {11, {}},
         {12, {}},
     };
+    // "COMMON INFORMATION" shows the forms-information window in place of the main window; its
+    // Return comes back.
+    auto backFromFormsInformation = [&] {
+        ASSERT_TRUE(program.form4().visible());
+        EXPECT_FALSE(form.visible());
+        ASSERT_TRUE(user::click(program.form4().Command1(1)));
+        EXPECT_TRUE(form.visible());
+        EXPECT_FALSE(program.form4Window().loaded()) << "the main window's activation closed it";
+    };
     for (const auto& c : cases) {
         section(c.row);
+        if (c.row == 10) backFromFormsInformation();
         for (ui::Control* panel : panels) {
             const bool expected = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
             EXPECT_EQ(panel->visible(), expected) << "row " << c.row << " " << panel->name();
@@ -507,8 +517,10 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
     // Find, Client Info and Affidavit leave a window's section for the first one.
     for (ui::CommandButton* button : {&form.Command22, &form.Command24, &form.Command14}) {
         section(10);
+        backFromFormsInformation();
         ASSERT_TRUE(user::click(*button));
         EXPECT_EQ(form.List1.listIndex(), 0) << button->name();
+        if (button == &form.Command24) backFromFormsInformation();
     }
     EXPECT_EQ(form.List1.listCount(), 13);
 }

@@ -20,6 +20,7 @@
 
 #include "qt/keys.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 #include "ui/user.h"
 
 namespace qtview {
@@ -296,8 +297,13 @@ void FormView::applyFont(Item& item) {
     const ui::Control& c = *item.control;
     QFont font = item.widget ? item.widget->font() : QFont();
     const bool dialogFace = c.fontName() == "MS Sans Serif";
-    font.setFamilies(dialogFace ? QStringList{"Liberation Sans", "DejaVu Sans"}
-                                : QStringList{q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
+    // Courier New stands for a fixed-pitch font whose columns line up (the child lines, the lawyers).
+    if (ui::text::lower(c.fontName()) == "courier new")
+        font.setFamilies({q(c.fontName()), "Liberation Mono", "DejaVu Sans Mono"});
+    else if (dialogFace)
+        font.setFamilies({"Liberation Sans", "DejaVu Sans"});
+    else
+        font.setFamilies({q(c.fontName()), "Liberation Sans", "DejaVu Sans"});
     if (c.fontSize() > 0) font.setPointSizeF(dialogFace ? c.fontSize() * kDialogFaceScale : c.fontSize());
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);

@@ -21,22 +21,11 @@
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
+#include "ui/testing/accepting_dialogs.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/user.h"
 
 namespace {
-
-// Every question is answered as a user accepting it; nothing is asked while the case is entered.
-class AcceptingDialogs : public ui::Dialogs {
-  public:
-    ui::Answer message(const ui::Message& message) override {
-        std::fprintf(stderr, "message: %s\n", message.text.c_str());
-        return message.buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Yes;
-    }
-    std::optional<std::string> input(const ui::InputRequest& request) override { return request.defaultText; }
-    std::optional<std::string> openFile(const ui::FileRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const ui::FileRequest&) override { return std::nullopt; }
-};
 
 // An amount typed and qualified by its pay period, as the user does it.
 void enterAmount(velt::Form1& form, ui::TextBox& box, const std::string& amount, int period) {
@@ -65,7 +54,7 @@ int main(int argc, char** argv) {
     // The custodial column in "Lilac".
     velt::writeLines(folder / velt::kCustodialColourFile, {"&H00FFF0F8"});
 
-    AcceptingDialogs dialogs;
+    ui::testing::AcceptingDialogs dialogs;
     ui::testing::RecordingDesktop desktop;
     int status = 0;
     {

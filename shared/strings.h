@@ -14,4 +14,9 @@ std::string upperCase(std::string text);
 // The text without its leading and trailing blanks.
 std::string trimBlanks(std::string_view text);
 
+// Number of characters (UTF-8 code points) of a text.
+int characterCount(std::string_view text);
+// Byte offset of character `index` of a text (clamped to the text).
+size_t characterOffset(std::string_view text, int index);
+
 }  // namespace velt

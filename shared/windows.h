@@ -18,9 +18,11 @@ class AffidavitLists;
 class CaseRecord;
 class Form1;
 class Form2;
+class Form4;
 class Form5;
 class Form7;
 class Form8;
+class Form10;
 class Form11;
 
 class Windows {
@@ -35,9 +37,11 @@ class Windows {
 
     virtual Form1& form1() = 0;    // the main window
     virtual Form2& form2() = 0;    // the financial affidavit
+    virtual Form4& form4() = 0;    // information for forms and documents
     virtual Form5& form5() = 0;    // the document window, home of the case record
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
+    virtual Form10& form10() = 0;  // the list of lawyers
     virtual Form11& form11() = 0;  // program overrides
 
     // The case record (the document window's variables).
@@ -46,6 +50,10 @@ class Windows {
     virtual void calc() = 0;
     // `clear`: empties the open case in place (see mainscreen/clear_case.h).
     virtual void clearCase() = 0;
+    // Closes the forms-information window when it is open; builds nothing.
+    virtual void unloadForm4() = 0;
+    // "Remember This": the case's remembered lines written to the remembered-lines file, and said so.
+    virtual void remember() = 0;
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;

@@ -1,0 +1,173 @@
+// Pictures of the forms-information window, one for each of its panels, and of the list of
+// lawyers, rendered by the real front end; and the check that every caption of every panel fits
+// its control and every control lies inside the window. The parent panel with a case typed in
+// goes to forms-information.png. Run under the offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen forms_information_shots <output folder>
+//
+// Ends with status 1 and names the control when a caption is cut or a control sticks out.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "forminfo/topic_panels.h"
+#include "mainscreen/custodial_colour.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
+#include "shared/text_file.h"
+#include "ui/testing/accepting_dialogs.h"
+#include "ui/testing/recording_desktop.h"
+#include "ui/user.h"
+
+namespace {
+
+// The problems of one window as shown now: captions that do not fit, controls outside the window.
+int checkFit(const std::string& where, QWidget* window) {
+    int problems = 0;
+    const QRect area = window->rect();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !w->inherits("QLineEdit") &&
+            !w->inherits("QComboBox") && !w->inherits("QListWidget") && !w->inherits("QPlainTextEdit") &&
+            !w->inherits("QTextEdit"))
+            continue;
+        if (w->parentWidget() &&
+            (w->parentWidget()->inherits("QComboBox") || w->parentWidget()->inherits("QAbstractScrollArea")))
+            continue;
+        const QString name =
+            w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+        auto report = [&](const char* what, const QString& text) {
+            std::fprintf(stderr, "%s: %s %s: \"%s\" in %dx%d\n", where.c_str(), qPrintable(name), what,
+                         qPrintable(text), w->width(), w->height());
+            ++problems;
+        };
+        if (!area.contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+            report("lies outside the window", "");
+        const QFontMetrics metrics(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty()) continue;
+            const int flags =
+                static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect need = metrics.boundingRect(QRect(0, 0, label->width(), 100000), flags, text);
+            if (need.height() > label->height() || (!label->wordWrap() && need.width() > label->width()))
+                report("caption is cut", text);
+            // A wrapped caption must not break inside a word.
+            if (label->wordWrap())
+                for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                    if (metrics.horizontalAdvance(word) > label->width()) report("word does not fit", word);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (metrics.horizontalAdvance(button->text()) + 8 > button->width() ||
+                metrics.height() + 4 > button->height())
+                report("caption is cut", button->text());
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
+    std::filesystem::create_directories(out);
+    QApplication application(argc, argv);
+
+    velt::testing::TempFolder folder;
+    folder.seedFromData();
+    velt::testing::TempFolder machine;
+    const std::string previous = velt::currentFolder();
+    velt::setCurrentFolder(folder.folder());
+    // The custodial column in "Lilac"; two lawyers on the firm's list.
+    velt::writeLines(folder / velt::kCustodialColourFile, {"&H00FFF0F8"});
+    velt::writeLines(folder / "vltlawy.txt",
+                     {"Dana K. Whitfield                                 AT0012345",
+                      "Lee Counsel                                           AT0042"});
+
+    ui::testing::AcceptingDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    int problems = 0;
+    {
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder(),
+                              velt::testing::midYear2007);
+        qtview::ScreenView view(program.screen());
+        velt::Form1& main = program.form1();
+        main.firmname = "Sample Law Office";
+        main.show();
+        main.List2.addItem("Emma Lindqvist          04/17/03 N N Y Y");
+        QApplication::processEvents();
+        ui::user::click(main.Command24);
+        velt::Form4& window = program.form4();
+        QWidget* shown = view.view(window)->window();
+
+        auto shoot = [&](const std::string& name, QWidget* widget) {
+            QApplication::processEvents();
+            widget->grab().toImage().save(QString::fromStdString((out / (name + ".png")).string()));
+        };
+        const std::vector<velt::forminfo::Topic>& topics = velt::forminfo::topics();
+        for (int row = 0; row < static_cast<int>(topics.size()); ++row) {
+            if (topics[static_cast<size_t>(row)].panel == velt::forminfo::Panel::None ||
+                velt::forminfo::sameGroup(row, row - 1))
+                continue;
+            ui::user::selectRow(window.List1, row);
+            QApplication::processEvents();
+            problems += checkFit("row " + std::to_string(row), shown);
+            shoot("forms-information-row" + std::to_string(row), shown);
+        }
+
+        // The parent panel with a case typed in.
+        ui::user::selectRow(window.List1, velt::forminfo::row::Parents);
+        const std::pair<int, const char*> typed[] = {{1, "Robert A. Lindqvist"},
+                                                     {2, "Maria J. Lindqvist"},
+                                                     {3, "1412 Grand Avenue"},
+                                                     {4, "88 Elm Street"},
+                                                     {5, "Des Moines"},
+                                                     {6, "Ames"},
+                                                     {7, "IA"},
+                                                     {8, "IA"},
+                                                     {9, "50312"},
+                                                     {10, "50010"},
+                                                     {19, "515-555-0143"},
+                                                     {20, "515-555-0178"},
+                                                     {21, "515-555-0100"},
+                                                     {23, "000-00-0001"},
+                                                     {24, "000-00-0002"},
+                                                     {25, "Polk"},
+                                                     {26, "Story"},
+                                                     {27, "031572"},
+                                                     {28, "110874"},
+                                                     {29, "061998"},
+                                                     {30, "061998"},
+                                                     {31, "L123-4567"},
+                                                     {32, "M765-4321"}};
+        for (auto [index, text] : typed)
+            ui::user::type(window.Text1(index), text);
+        ui::user::focus(window.Text1(11));
+        problems += checkFit("parents filled", shown);
+        shoot("forms-information", shown);
+
+        // The list of lawyers over the lawyer panel.
+        ui::user::selectRow(window.List1, velt::forminfo::row::Lawyer);
+        ui::user::click(window.Command1(6));
+        QWidget* lawyers = view.view(program.form10())->window();
+        problems += checkFit("list of lawyers", lawyers);
+        shoot("list-of-lawyers", lawyers);
+    }
+    velt::setCurrentFolder(previous);
+    return problems == 0 ? 0 : 1;
+}
