@@ -13,8 +13,9 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form2_(screen_, [this] { return std::make_unique<Form2>(screen_); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
-      form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
+      form8_(screen_, [this] { return std::make_unique<Form8>(screen_, *this); }),
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
+      form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
 }
 

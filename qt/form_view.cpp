@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "qt/keys.h"
+#include "qt/rich_text_binder.h"
 #include "ui/screen.h"
 #include "ui/user.h"
 
@@ -338,8 +339,7 @@ void FormView::createWidget(Item& item) {
             w = new ShapeWidget(parent);
             break;
         case Kind::RichTextView: {
-            auto* view = new QTextEdit(parent);
-            view->setReadOnly(true);
+            auto* view = static_cast<QAbstractScrollArea*>(createRichTextView(parent));
             registerWidget(view->viewport(), c, Role::Viewport);
             w = view;
             break;
@@ -474,7 +474,7 @@ void FormView::applyAll(ui::Control& control) {
          {Property::Caption, Property::Items, Property::Value, Property::Text, Property::Alignment,
           Property::Locked, Property::PasswordChar, Property::BorderStyle, Property::BackStyle,
           Property::ScrollBars, Property::Checked, Property::Interval, Property::Shape, Property::BackColor,
-          Property::FontBold, Property::Left, Property::Enabled, Property::Visible})
+          Property::FontBold, Property::Left, Property::Enabled, Property::Visible, Property::RichText})
         apply(control, p);
     // Wrapped captions are fitted to the width and font just applied.
     if (control.kind() == Kind::CommandButton || control.kind() == Kind::CheckBox)
@@ -526,6 +526,10 @@ void FormView::apply(ui::Control& control, Property property) {
         case Property::Text:
         case Property::Selection:
             applyText(item);
+            break;
+        case Property::RichText:
+            if (control.kind() == Kind::RichTextView)
+                applyRichText(w, static_cast<const ui::RichTextView&>(control));
             break;
         case Property::Caption: {
             switch (control.kind()) {

@@ -21,6 +21,7 @@ class Form5;
 class Form7;
 class Form8;
 class Form11;
+class Form13;
 
 class Windows {
   public:
@@ -38,6 +39,9 @@ class Windows {
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
     virtual Form11& form11() = 0;  // program overrides
+    virtual Form13& form13() = 0;  // printer selection
+    // The printer selection if it is loaded now, else nullptr; builds nothing.
+    virtual Form13* loadedForm13() = 0;
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;

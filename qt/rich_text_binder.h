@@ -1,0 +1,41 @@
+#pragma once
+// The Qt widget of a rich-text viewer (ui::RichTextView): its document's pages, painted by our page
+// layout one under the other at the viewer's zoom, in a scrolled view.
+
+#include <QAbstractScrollArea>
+#include <memory>
+#include <string>
+
+#include "qt/page_layout.h"
+#include "ui/controls.h"
+
+namespace qtview {
+
+class PageView : public QAbstractScrollArea {
+  public:
+    explicit PageView(QWidget* parent);
+    // Shows the view's document at its zoom and viewing font (laid out again only when they change).
+    void show(const ui::RichTextView& view);
+    const PageLayout* layout() const { return layout_.get(); }
+    int zoom() const { return zoom_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    double scale() const;
+    void updateScrollBars();
+
+    std::unique_ptr<PageLayout> layout_;
+    std::string rtf_;
+    std::string font_;
+    int zoom_ = 100;
+};
+
+// The binder's two steps for FormView: the widget for the control, and the control's rich text
+// (document, zoom, viewing font) mirrored into it.
+QWidget* createRichTextView(QWidget* parent);
+void applyRichText(QWidget* widget, const ui::RichTextView& view);
+
+}  // namespace qtview
