@@ -355,12 +355,15 @@ void FormView::createWidget(Item& item) {
                 if (!items_.count(parentMenu)) build(*parentMenu);
                 holder = items_[parentMenu].menu;
             }
-            if (!parentMenu || !menu.children().empty()) {
-                if (!parentMenu && !menuBar_) {
-                    menuBar_ = new QMenuBar(window_);
-                    menuBar_->setNativeMenuBar(false);
-                    menuBar_->show();
-                }
+            if (!parentMenu && !menuBar_) {
+                menuBar_ = new QMenuBar(window_);
+                menuBar_->setNativeMenuBar(false);
+                menuBar_->show();
+            }
+            if (!parentMenu && menu.children().empty()) {
+                // A menu-bar entry without items acts at once when clicked.
+                item.action = menuBar_->addAction(QString());
+            } else if (!parentMenu || !menu.children().empty()) {
                 item.menu = holder ? holder->addMenu(QString()) : menuBar_->addMenu(QString());
                 item.action = item.menu->menuAction();
                 // A closed menu leaves the focus nowhere: give it back to the model's control.

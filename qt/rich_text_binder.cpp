@@ -15,6 +15,7 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(true);
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     viewport()->setPalette(palette);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -70,6 +71,8 @@ void PageView::paintEvent(QPaintEvent* event) {
         const QRect paper(left, top, pageWidth, pageHeight);
         if (!paper.intersects(event->rect())) continue;
         painter.fillRect(paper, Qt::white);
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawRect(paper.adjusted(-1, -1, 0, 0));
         painter.save();
         painter.translate(left, top);
         painter.scale(s, s);
