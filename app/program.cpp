@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "mainscreen/clear_case.h"
+#include "mainscreen/web_address.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -30,6 +32,14 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
     // Quotes are never part of a path.
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     commandLine_ = line;
+}
+
+void Program::clearCase() {
+    velt::clearCase(*this);
+}
+
+std::string Program::makerSite() const {
+    return webAddresses(folder_).site;
 }
 
 void Program::endProgram() {

@@ -84,7 +84,11 @@ class Program : public Windows {
     Form11& form11() override { return form11_.get(); }
     Form13& form13() override { return form13_.get(); }
     Form13* loadedForm13() override { return form13_.current(); }
+    std::string makerSite() const override;
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
+    CaseRecord& record() override { return form5(); }
+    void calc() override { form5().calc(); }
+    void clearCase() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.

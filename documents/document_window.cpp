@@ -3,7 +3,6 @@
 #include "calculation/calc_run.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
-#include "mainscreen/web_address.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
 #include "ui/desktop.h"
@@ -141,10 +140,13 @@ void Form5::helpviewing() {
     if (dialogs().msgBox(helpViewingText(), ui::Buttons::YesNo, ui::Icon::Critical, 0, kHelpViewingTitle) !=
         ui::Answer::Yes)
         return;
-    const WebAddresses addresses = webAddresses(windows_.folder());
-    if (!netlaunch(desktop(), addresses.site + kReinstallHelpPath))
-        dialogs().msgBox(helpInternetText(siteName(addresses)), ui::Buttons::OK, ui::Icon::None, 0,
-                         kHelpInternetTitle);
+    // The web-address opener shows the page in the user's browser.
+    const std::string site = windows_.makerSite();
+    if (!desktop().openUrl(site + kReinstallHelpPath)) {
+        const size_t scheme = site.find("://");
+        dialogs().msgBox(helpInternetText(scheme == std::string::npos ? site : site.substr(scheme + 3)),
+                         ui::Buttons::OK, ui::Icon::None, 0, kHelpInternetTitle);
+    }
 }
 
 }  // namespace velt

@@ -1,3 +1,5 @@
+// The rich-text view: the document's pages, painted by our page layout one under the other at the
+// viewer's zoom, in a scrolled view.
 #include "qt/rich_text_binder.h"
 
 #include <QPaintEvent>
@@ -5,10 +7,35 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "qt/binder.h"
+
 namespace qtview {
 
 namespace {
+
 constexpr int kGap = 12;  // pixels around and between the pages
+
+class RichTextBinder : public Binder {
+  public:
+    void create(Item& item, ViewHost& host) const override {
+        auto* view = new PageView(host.parentFor(*item.control));
+        host.registerWidget(view->viewport(), *item.control, Role::Viewport);
+        view->show(static_cast<const ui::RichTextView&>(*item.control));
+        item.widget = view;
+    }
+    bool apply(Item& item, ui::Property property, ViewHost&) const override {
+        if (property != ui::Property::RichText) return false;
+        if (auto* view = dynamic_cast<PageView*>(item.widget))
+            view->show(static_cast<const ui::RichTextView&>(*item.control));
+        return true;
+    }
+};
+
+}  // namespace
+
+const Binder& richTextBinder() {
+    static const RichTextBinder binder;
+    return binder;
 }
 
 PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -17,7 +44,6 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
     palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
     viewport()->setPalette(palette);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PageView::show(const ui::RichTextView& view) {
@@ -79,14 +105,6 @@ void PageView::paintEvent(QPaintEvent* event) {
         layout_->paintPage(painter, page);
         painter.restore();
     }
-}
-
-QWidget* createRichTextView(QWidget* parent) {
-    return new PageView(parent);
-}
-
-void applyRichText(QWidget* widget, const ui::RichTextView& view) {
-    if (auto* pages = dynamic_cast<PageView*>(widget)) pages->show(view);
 }
 
 }  // namespace qtview

@@ -1,6 +1,6 @@
 #pragma once
-// The Qt widget of a rich-text viewer (ui::RichTextView): its document's pages, painted by our page
-// layout one under the other at the viewer's zoom, in a scrolled view.
+// The widget of a rich-text viewer (ui::RichTextView; its binder is richTextBinder()): the
+// document's pages, painted by our page layout one under the other at the viewer's zoom.
 
 #include <QAbstractScrollArea>
 #include <memory>
@@ -32,10 +32,5 @@ class PageView : public QAbstractScrollArea {
     std::string font_;
     int zoom_ = 100;
 };
-
-// The binder's two steps for FormView: the widget for the control, and the control's rich text
-// (document, zoom, viewing font) mirrored into it.
-QWidget* createRichTextView(QWidget* parent);
-void applyRichText(QWidget* widget, const ui::RichTextView& view);
 
 }  // namespace qtview

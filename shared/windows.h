@@ -15,6 +15,7 @@ class Screen;
 namespace velt {
 
 class AffidavitLists;
+class CaseRecord;
 class Form1;
 class Form2;
 class Form5;
@@ -42,6 +43,15 @@ class Windows {
     virtual Form13& form13() = 0;  // printer selection
     // The printer selection if it is loaded now, else nullptr; builds nothing.
     virtual Form13* loadedForm13() = 0;
+    // The maker's web site ("https://www.veltrane.example", no trailing "/").
+    virtual std::string makerSite() const = 0;
+
+    // The case record (the document window's variables).
+    virtual CaseRecord& record() = 0;
+    // The support calculation of the case on the windows (the document window's `calc`).
+    virtual void calc() = 0;
+    // `clear`: empties the open case in place (see mainscreen/clear_case.h).
+    virtual void clearCase() = 0;
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;
