@@ -6,6 +6,7 @@
 #include "app/testing/program_parts.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
+#include "mainscreen/exit_steps.h"
 #include "mainscreen/main_window.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
@@ -81,6 +82,11 @@ TEST_F(DocumentWindow, AGeneratedDocumentIsWrittenAndShown) {
     EXPECT_EQ(preview.caption(), "PREVIEW - ~analysis.rtf");
     EXPECT_EQ(window.v.num(), 6);
     EXPECT_TRUE(std::filesystem::exists(folder / "~Cover_Page.rtf"));
+
+    // The temporary documents go as the program starts and ends.
+    EXPECT_TRUE(removeoldforms(program));
+    EXPECT_FALSE(std::filesystem::exists(folder / "~Cover_Page.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "~analysis.rtf"));
 }
 
 TEST_F(DocumentWindow, AFailureInTheBodyShowsDocumentErrorAndLeavesThePreview) {

@@ -198,6 +198,11 @@ TEST_F(Preview, PrinterSelection) {
     ui::user::activate(preview);
     EXPECT_EQ(program.loadedForm13(), nullptr);
     EXPECT_EQ(desktop.current, "PDF");
+    // The main window's activation closes it too.
+    ui::user::click(preview.menuselectprinter);
+    ASSERT_NE(program.loadedForm13(), nullptr);
+    program.form1().show();
+    EXPECT_EQ(program.loadedForm13(), nullptr);
 }
 
 }  // namespace

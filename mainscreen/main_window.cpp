@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/document_window.h"
+#include "documents/printer_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
@@ -437,9 +438,10 @@ void Form1::connectHelp() {
         Form5& documents = windows_.form5();
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
-        // Left behind: the document window; the printer selection and the forms-information window are
-        // closed here too once they are part of the program.
+        // Left behind: the document window and the printer selection; the forms-information window is
+        // closed here too once it is part of the program.
         documents.hide();
+        if (Form13* printers = windows_.loadedForm13()) printers->unload();
         List1.setEnabled(true);
         List1.setFocus();
         if (split.num() == 1 || split.num() == 2) {
