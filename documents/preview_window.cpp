@@ -77,6 +77,13 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
 
     onLoad = [this] { placeFromSettings(); };
     onActivate = [this] {
+        if (closed_) {
+            // Shown again after its close box: as freshly loaded, with a new viewer.
+            closed_ = false;
+            TXTextControl1.setViewFont("");
+            TXTextControl1.setZoom(100);
+            placeFromSettings();
+        }
         if (Form13* chooser = windows_.loadedForm13()) chooser->unload();
         applyViewFont();
         keepOnScreen();
@@ -86,8 +93,14 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
         TXTextControl1.setWidth(width() - 200);
         TXTextControl1.setHeight(height() - 1200);
     };
-    onQueryUnload = [this](int&, int) {
+    onQueryUnload = [this](int& cancel, int mode) {
         writeSetting(kViewSizeFile, {blanked(left()), blanked(top()), blanked(width()), blanked(height())});
+        if (mode != ui::unloadmode::FormControlMenu) return;
+        // The close box closes the window, but the twenty-percent flags it carries keep their values
+        // (the calculation reads them): it is hidden and counts as loaded afresh when shown again.
+        cancel = 1;
+        closed_ = true;
+        hide();
     };
     onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Escape) windows_.form1().show();

@@ -79,6 +79,7 @@ class Form8 : public ui::Form {
     void printDraft();
 
     Windows& windows_;
+    bool closed_ = false;  // hidden by its close box
 };
 
 }  // namespace velt

@@ -125,6 +125,24 @@ TEST_F(Preview, DamagedSettingsLeaveAUsablePreview) {
     }
 }
 
+TEST_F(Preview, TheCloseBoxKeepsTheTwentyPercentFlags) {
+    Form8& preview = showDocument();
+    preview.twentypercent = 1;
+    preview.twentypercentnc = 1;
+    preview.TXTextControl1.setZoom(250);
+    ui::user::close(preview);
+    EXPECT_FALSE(preview.visible());
+    EXPECT_EQ(program.form8().twentypercent.num(), 1);
+    EXPECT_EQ(program.form8().twentypercentnc.num(), 1);
+    // Shown again it is placed from its file, with a new viewer.
+    ASSERT_TRUE(writeLines(folder / "vlt-viewsize.txt", {" 10 ", " 20 ", " 9000 ", " 7000 "}));
+    Form8& again = showDocument();
+    EXPECT_EQ(&again, &preview);
+    EXPECT_EQ(again.left(), 10);
+    EXPECT_EQ(again.width(), 9000);
+    EXPECT_EQ(again.TXTextControl1.zoom(), 100);
+}
+
 TEST_F(Preview, PrintsEveryPageInOneJobAfterTheDraftQuestion) {
     Form8& preview = showDocument();
     dialogs.expectMessage(Answer::No)
