@@ -2,6 +2,7 @@
 
 #include "mainscreen/clear_case.h"
 #include "mainscreen/remembered_lines.h"
+#include "mainscreen/web_address.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -16,9 +17,10 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form4_(screen_, [this] { return std::make_unique<Form4>(screen_, *this); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
-      form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
+      form8_(screen_, [this] { return std::make_unique<Form8>(screen_, *this); }),
       form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
+      form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
 }
 
@@ -45,6 +47,10 @@ void Program::unloadForm4() {
 
 void Program::remember() {
     velt::remember(*this);
+}
+
+std::string Program::makerSite() const {
+    return webAddresses(folder_).site;
 }
 
 void Program::endProgram() {

@@ -14,6 +14,7 @@
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
+#include "documents/printer_window.h"
 #include "forminfo/forms_information_window.h"
 #include "forminfo/lawyer_list_window.h"
 #include "mainscreen/main_window.h"
@@ -85,6 +86,9 @@ class Program : public Windows {
     Form8& form8() override { return form8_.get(); }
     Form10& form10() override { return form10_.get(); }
     Form11& form11() override { return form11_.get(); }
+    Form13& form13() override { return form13_.get(); }
+    Form13* loadedForm13() override { return form13_.current(); }
+    std::string makerSite() const override;
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
@@ -109,6 +113,7 @@ class Program : public Windows {
     Window<Form8>& form8Window() { return form8_; }
     Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
+    Window<Form13>& form13Window() { return form13_; }
 
   private:
     ui::Screen screen_;
@@ -122,6 +127,7 @@ class Program : public Windows {
     Window<Form8> form8_;
     Window<Form10> form10_;
     Window<Form11> form11_;
+    Window<Form13> form13_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;

@@ -1,17 +1,56 @@
 #include "documents/document_window.h"
 
 #include "calculation/calc_run.h"
+#include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
 
 namespace velt {
 
+namespace {
+constexpr const char* kDocuments[] = {"Worksheet Form #1",   "Worksheet Form #2",    "Cover Page",
+                                      "Financial Affidavit", "Client Questionnaire", "Analysis"};
+}  // namespace
+
 Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), windows_(windows) {
     setCaption("VIEWING AND PRINTING");
-    Check1.setCaption("Form 1 - Show uncovered medical percentage");
+    move(2400, 1470, 4515, 3705);
+    setBackColor(0x00BBDBBD);
+    keyPreview = true;
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&Label2, &List4, &Check2, &Check1, &Command2, &Command8}) {
+        control->setFontName("Arial");
+        control->setFontSize(8.25);
+    }
+    Label2.setCaption("Select A Form To View Below:");
+    Label2.move(300, 195, 2955, 225);
+    Label2.setBackColor(0x00BBDBBD);
+    List4.move(300, 420, 2955, 1320);
+    List4.setBackColor(0x00C0E0FF);
     Check2.setCaption("Form 1 - Show weekly child support amount");
+    Check2.move(360, 1935, 3645, 435);
+    Check2.setBackColor(0x00BBDBBD);
+    Check1.setCaption("Form 1 - Show uncovered medical percentage");
+    Check1.move(360, 2400, 3855, 375);
+    Check1.setBackColor(0x00BBDBBD);
+    Command2.setCaption("CLOSE WINDOW");
+    Command2.move(240, 3000, 1620, 330);
+    Command2.setFontBold(true);
+    Command8.setCaption("ANALYSIS");
+    Command8.move(6000, 3000, 1215, 330);
+    Command8.setVisible(false);
+    List4.setTabIndex(0);
+    Check2.setTabIndex(1);
+    Check1.setTabIndex(2);
+    Command2.setTabIndex(3);
+    Command8.setTabIndex(4);
+
     onLoad = [this] {
+        for (const char* name : kDocuments)
+            List4.addItem(name);
         // The values of a new case.
         represent = "Petitioner";
         petitioner = "NC";
@@ -31,10 +70,85 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
     };
     // The forms-information window is left behind whenever the documents come up.
     onActivate = [this] { windows_.unloadForm4(); };
+    List4.onClick = [this] { chooseDocument(); };
+    Command2.onClick = [this] { leave(true); };
+    Command8.onClick = [this] { dialogs().msgBox("The Analysis comes with a later version of Veltrane."); };
+    onQueryUnload = [this](int& cancel, int mode) {
+        if (mode != ui::unloadmode::FormControlMenu) return;
+        // The window stays loaded: it holds the case.
+        cancel = 1;
+        leave(true);
+    };
+    onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Escape) leave(false);
+    };
 }
 
 void Form5::calc() {
     runCalc(windows_);
+}
+
+void Form5::leave(bool resetDocument) {
+    if (resetDocument) v = 0;
+    windows_.form1().show();
+    hide();
+}
+
+void Form5::chooseDocument() {
+    const int index = List4.listIndex();
+    if (index < 0 || index >= static_cast<int>(std::size(kDocuments))) return;
+    // The generators join one by one; until then the row says when its document comes.
+    dialogs().msgBox(std::string(kDocuments[index]) + " comes with a later version of Veltrane.");
+}
+
+void Form5::generate(Document document, const Generator& generator) {
+    const DocumentInfo& info = documentInfo(document);
+    v = info.code;
+    DocumentBuilder builder;
+    const DocumentRun run = runGenerator(generator, builder);
+    fhh = builder.text;
+    if (run.outcome == DocumentRun::Outcome::Failed) {
+        documenterror(document, run.error, run.group);
+        return;
+    }
+    showdocument(document);
+}
+
+bool Form5::showdocument(Document document) {
+    const DocumentInfo& info = documentInfo(document);
+    const std::string file = info.file;  // group 550
+    // group 555
+    if (!writeTemporaryDocument(windows_.folder(), file, fhh.str())) {
+        helpviewing();
+        return false;
+    }
+    // group 556 (for Form #1, 5566 and 5567)
+    Form8& preview = windows_.form8();
+    if (!preview.TXTextControl1.loadFile(windows_.folder() + file)) {
+        helpviewing();
+        return false;
+    }
+    preview.setCaption(kCaptionPrefix + file);
+    preview.setWindowState(ui::WindowState::Normal);
+    preview.show();
+    return true;
+}
+
+void Form5::documenterror(Document document, int error, int group) {
+    dialogs().msgBox(documentErrorText(document, error, group));
+}
+
+void Form5::helpviewing() {
+    if (dialogs().msgBox(helpViewingText(), ui::Buttons::YesNo, ui::Icon::Critical, 0, kHelpViewingTitle) !=
+        ui::Answer::Yes)
+        return;
+    // The web-address opener shows the page in the user's browser.
+    const std::string site = windows_.makerSite();
+    if (!desktop().openUrl(site + kReinstallHelpPath)) {
+        const size_t scheme = site.find("://");
+        dialogs().msgBox(helpInternetText(scheme == std::string::npos ? site : site.substr(scheme + 3)),
+                         ui::Buttons::OK, ui::Icon::None, 0, kHelpInternetTitle);
+    }
 }
 
 }  // namespace velt

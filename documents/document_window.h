@@ -1,12 +1,20 @@
 #pragma once
-// The document window Form5. It holds the case record: the case's fields are its public variables.
+// The document window Form5. It holds the case record: the case's fields are its public variables,
+// and its public operations build the court documents and show them in the preview (Form8).
 //
 // | kind | name | caption | twips (left, top, width, height) | container | tab |
 // |---|---|---|---|---|---|
-// | window | Form5 | "VIEWING AND PRINTING" | | | |
-// | check | Check1 | "Form 1 - Show uncovered medical percentage" | | | |
-// | check | Check2 | "Form 1 - Show weekly child support amount" | | | |
+// | window | Form5 | "VIEWING AND PRINTING" | 2400, 1470, 4515, 3705 | | |
+// | label | Label2 | "Select A Form To View Below:" | 300, 195, 2955, 225 | | |
+// | list | List4 | the six documents | 300, 420, 2955, 1320 | | 0 |
+// | check | Check2 | "Form 1 - Show weekly child support amount" | 360, 1935, 3645, 435 | | 1 |
+// | check | Check1 | "Form 1 - Show uncovered medical percentage" | 360, 2400, 3855, 375 | | 2 |
+// | button | Command2 | "CLOSE WINDOW" | 240, 3000, 1620, 330 | | 3 |
+// | button | Command8 | "ANALYSIS" (hidden) | 6000, 3000, 1215, 330 | | 4 |
 
+#include <string>
+
+#include "documents/document_framework.h"
 #include "shared/case_record.h"
 #include "shared/windows.h"
 #include "ui/controls.h"
@@ -18,13 +26,32 @@ class Form5 : public ui::Form, public CaseRecord {
   public:
     Form5(ui::Screen& screen, Windows& windows);
 
-    ui::CheckBox Check1{*this, "Check1"};
+    ui::Label Label2{*this, "Label2"};
+    ui::ListBox List4{*this, "List4"};
     ui::CheckBox Check2{*this, "Check2"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::CommandButton Command2{*this, "Command2"};
+    ui::CommandButton Command8{*this, "Command8"};
 
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
 
+    // Builds a document with its generator and shows it: `v` takes the document's code, `fhh` the
+    // text built (also what was built up to a failure), then showdocument. A failure shows
+    // documenterror, or helpviewing when it lies in writing or viewing the file.
+    void generate(Document document, const Generator& generator);
+    // Writes `fhh` to the document's temporary file and shows it in the preview. False after a
+    // failure, which it has reported with helpviewing.
+    bool showdocument(Document document);
+    // The message for a document that could not be built.
+    void documenterror(Document document, int error, int group);
+    // The message for a document that could not be viewed, with the offer of the help page.
+    void helpviewing();
+
   private:
+    void chooseDocument();
+    void leave(bool resetDocument);
+
     Windows& windows_;
 };
 

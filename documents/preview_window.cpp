@@ -1,9 +1,247 @@
 #include "documents/preview_window.h"
 
+#include <cmath>
+#include <optional>
+
+#include "documents/printer_window.h"
+#include "mainscreen/main_window.h"
+#include "shared/folders.h"
+#include "shared/numbers.h"
+#include "shared/settings.h"
+#include "shared/strings.h"
+#include "ui/desktop.h"
+#include "ui/dialogs.h"
+#include "ui/rich_text.h"
+#include "ui/screen.h"
+
 namespace velt {
 
-Form8::Form8(ui::Screen& screen) : ui::Form(screen, "Form8") {
+namespace {
+
+constexpr int kDesignWidth = 9750, kDesignHeight = 6450;
+constexpr int kMinZoom = 10, kMaxZoom = 400;
+
+// A setting's line as a whole number: nothing unless the line is one number (blanks around it).
+std::optional<long long> wholeNumber(const std::string& line) {
+    size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos) return std::nullopt;
+    size_t end = line.find_last_not_of(' ') + 1;
+    std::string digits = line.substr(at, end - at);
+    size_t start = digits[0] == '-' ? 1 : 0;
+    if (start == digits.size() || digits.size() > 12) return std::nullopt;
+    for (size_t i = start; i < digits.size(); ++i)
+        if (digits[i] < '0' || digits[i] > '9') return std::nullopt;
+    return std::stoll(digits);
+}
+
+std::string blanked(long long number) {
+    return " " + std::to_string(number) + " ";
+}
+
+}  // namespace
+
+int zoomedIn(int zoom) {
+    if (zoom >= 390) return zoom;
+    if (zoom <= 100) zoom += 10;
+    if (zoom > 100) zoom += 20;
+    return zoom;
+}
+
+int zoomedOut(int zoom) {
+    if (zoom <= 20) return zoom;
+    if (zoom <= 100) zoom -= 10;
+    if (zoom > 100) zoom -= 20;
+    return zoom;
+}
+
+Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), windows_(windows) {
     setCaption("PREVIEW");
+    move(0, 0, kDesignWidth, kDesignHeight);
+    keyPreview = true;
+    TXTextControl1.move(30, 30, kDesignWidth - 200, kDesignHeight - 1200);
+    print.setCaption("PRINT and Edit in Word Processor");
+    Zoomin.setCaption("     Zoom In     ");
+    Zoomout.setCaption("     Zoom Out     ");
+    options.setCaption("     Options     ");
+    menuprint.setCaption("Print");
+    menuselectprinter.setCaption("Select Printer");
+    menufontforviewing.setCaption("Font For Viewing");
+    menudefaultfont.setCaption("Default Font");
+    copytoclipboard.setCaption("Copy to Clipboard");
+    Exit.setCaption("               RETURN               ");
+    deb.setCaption(".");
+    testing.setCaption("Items In Testing or Evaluation - Do Not Use");
+    twenty.setCaption("20%");
+    twenty.setChecked(true);
+    d.setCaption("Altered Financial Affidavit");
+
+    onLoad = [this] { placeFromSettings(); };
+    onActivate = [this] {
+        if (closed_) {
+            // Shown again after its close box: as freshly loaded, with a new viewer.
+            closed_ = false;
+            TXTextControl1.setViewFont("");
+            TXTextControl1.setZoom(100);
+            placeFromSettings();
+        }
+        if (Form13* chooser = windows_.loadedForm13()) chooser->unload();
+        applyViewFont();
+        keepOnScreen();
+    };
+    onResize = [this] {
+        if (windowState() == ui::WindowState::Minimized || width() <= 200 || height() <= 1200) return;
+        TXTextControl1.setWidth(width() - 200);
+        TXTextControl1.setHeight(height() - 1200);
+    };
+    onQueryUnload = [this](int& cancel, int mode) {
+        writeSetting(kViewSizeFile, {blanked(left()), blanked(top()), blanked(width()), blanked(height())});
+        if (mode != ui::unloadmode::FormControlMenu) return;
+        // The close box closes the window, but the twenty-percent flags it carries keep their values
+        // (the calculation reads them): it is hidden and counts as loaded afresh when shown again.
+        cancel = 1;
+        closed_ = true;
+        hide();
+    };
+    onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == ui::key::Escape) windows_.form1().show();
+    };
+    Exit.onClick = [this] { windows_.form1().show(); };
+    print.onClick = [this] { handOff(); };
+    Zoomin.onClick = [this] { zoom(true); };
+    Zoomout.onClick = [this] { zoom(false); };
+    menuprint.onClick = [this] { printDraft(); };
+    menuselectprinter.onClick = [this] { windows_.form13().show(); };
+    menufontforviewing.onClick = [this] { fontForViewing(); };
+    menudefaultfont.onClick = [this] { defaultFont(); };
+    copytoclipboard.onClick = [this] { copyToClipboard(); };
+    twenty.onClick = [this] { dialogs().msgBox("The 20% preset comes with a later version of Veltrane."); };
+    d.onClick = [this] {
+        dialogs().msgBox("The Altered Financial Affidavit comes with a later version of Veltrane.");
+    };
+}
+
+std::string Form8::documentFile() const {
+    return caption().size() > 10 ? caption().substr(10) : std::string();
+}
+
+void Form8::placeFromSettings() {
+    // Four whole numbers, a width and height that make a window; anything else is the default.
+    const std::vector<std::string> lines = readSetting(kViewSizeFile);
+    std::vector<long long> values;
+    for (size_t i = 0; i < lines.size() && i < 4; ++i)
+        if (std::optional<long long> number = wholeNumber(lines[i])) values.push_back(*number);
+    const long long limit = 1'000'000;
+    bool usable = values.size() == 4 && values[2] > 0 && values[3] > 0 && values[2] < limit &&
+                  values[3] < limit && std::llabs(values[0]) < limit && std::llabs(values[1]) < limit;
+    if (usable) {
+        move(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+             static_cast<int>(values[3]));
+        return;
+    }
+    const int screenHeight = screen().height();
+    move(0, 0, 12000, screenHeight > 1000 ? screenHeight - 500 : kDesignHeight);
+}
+
+void Form8::applyViewFont() {
+    const std::vector<std::string> lines = readSetting(windows_.folder() + kViewFontFile);
+    if (lines.empty()) return;
+    TXTextControl1.setViewFont(lines[0]);
+    // A zoom the view cannot show (a damaged file) is the normal size.
+    std::optional<long long> zoom = lines.size() > 1 ? wholeNumber(lines[1]) : std::nullopt;
+    TXTextControl1.setZoom(zoom && *zoom >= kMinZoom && *zoom <= kMaxZoom ? static_cast<int>(*zoom) : 100);
+}
+
+void Form8::keepOnScreen() {
+    if (left() < 0) setLeft(0);
+    if (top() < 0) setTop(0);
+    if (screen().width() > 0 && left() > screen().width()) setLeft(0);
+    if (screen().height() > 0 && top() > screen().height()) setTop(0);
+}
+
+void Form8::writeViewFont() {
+    writeSetting(windows_.folder() + kViewFontFile,
+                 {TXTextControl1.viewFont(), blanked(TXTextControl1.zoom())});
+}
+
+void Form8::handOff() {
+    const std::string file = documentFile();
+    ui::StartRequest request{windows_.folder() + "vlt-wp", {windows_.folder() + file}, {}};
+    if (!desktop().start(request)) windows_.form1().show();
+}
+
+void Form8::zoom(bool in) {
+    const int now = TXTextControl1.zoom();
+    const int next = in ? zoomedIn(now) : zoomedOut(now);
+    if (next == now) return;
+    TXTextControl1.setZoom(next);
+    writeViewFont();
+}
+
+void Form8::fontForViewing() {
+    ui::RichTextPages* pages = desktop().richTextPages();
+    if (!pages) return;
+    TXTextControl1.setSelection(0, static_cast<int>(pages->plainText(TXTextControl1).size()));
+    std::optional<std::string> font;
+    {
+        ui::Screen::DialogScope scope(screen());
+        font = pages->chooseFont(TXTextControl1.viewFont());
+    }
+    if (font) TXTextControl1.setViewFont(*font);
+    TXTextControl1.setSelection(0, 0);
+    writeViewFont();
+}
+
+void Form8::defaultFont() {
+    writeSetting(windows_.folder() + kViewFontFile, {});
+    const std::string file = trimBlanks(documentFile());
+    TXTextControl1.setRtf("");
+    // Loaded by path alone, the document shows in its own fonts.
+    TXTextControl1.setViewFont("");
+    TXTextControl1.loadFile(windows_.folder() + file);
+    setCaption(kCaptionPrefix + file);
+    setWindowState(ui::WindowState::Normal);
+}
+
+void Form8::copyToClipboard() {
+    ui::RichTextPages* pages = desktop().richTextPages();
+    if (!pages || TXTextControl1.rtf().empty()) return;
+    const std::string plain = pages->plainText(TXTextControl1);
+    TXTextControl1.setSelection(0, static_cast<int>(plain.size()));
+    desktop().setClipboardRtf(TXTextControl1.rtf(), plain);
+    TXTextControl1.setSelection(0, 0);
+    dialogs().msgBox(
+        "This document has been copied to the 'clipboard'.  You can paste this document into another "
+        "application.");
+}
+
+void Form8::printDraft() {
+    if (dialogs().msgBox(
+            "This will print a draft copy to your printer.\r\n\r\nPrinting through your word "
+            "processor may produce higher quality documents and is recommended.\r\n\r\nContinue?",
+            ui::Buttons::YesNo, ui::Icon::None, 0, "Draft Printing") != ui::Answer::Yes)
+        return;
+    ui::RichTextPages* pages = desktop().richTextPages();
+    int error = 482;  // printer error
+    auto fail = [&] { dialogs().msgBox(std::to_string(error) + " 0"); };
+    if (!pages) return fail();
+    const std::string printer = desktop().currentPrinter();
+    std::string pdfFile;
+    if (printer == ui::kPdfPrinter) {
+        std::string name = documentFile();
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".rtf") name = name.substr(0, name.size() - 4);
+        std::optional<std::string> chosen = dialogs().saveFile(
+            {ui::kPdfPrinter, {{"PDF Files (*.pdf)", "*.pdf"}}, currentFolder(), name + ".pdf"});
+        if (!chosen) return;
+        pdfFile = *chosen;
+    }
+    const int count = pages->pageCount(TXTextControl1);
+    std::unique_ptr<ui::PrintJob> job = pages->startJob(TXTextControl1, printer, pdfFile, error);
+    if (!job) return fail();
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1 && !job->newPage()) return fail();
+        if (!job->printPage(page)) return fail();
+    }
+    if (!job->end()) fail();
 }
 
 }  // namespace velt

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "documents/document_window.h"
+#include "documents/printer_window.h"
 #include "forminfo/forms_information_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/custodial_colour.h"
@@ -445,10 +446,10 @@ void Form1::connectHelp() {
         Form5& documents = windows_.form5();
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
-        // Left behind: the document window and the forms-information window; the printer selection is
-        // closed here too once it is part of the program.
+        // Left behind: the document window, the forms-information window and the printer selection.
         documents.hide();
         windows_.unloadForm4();
+        if (Form13* printers = windows_.loadedForm13()) printers->unload();
         List1.setEnabled(true);
         List1.setFocus();
         if (split.num() == 1 || split.num() == 2) {

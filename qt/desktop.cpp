@@ -47,12 +47,15 @@ std::vector<std::string> QtDesktop::printers() {
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names.push_back(name.toStdString());
+    // Every desktop print dialog here offers printing into a PDF file as well.
+    names.push_back(ui::kPdfPrinter);
     return names;
 }
 
 std::string QtDesktop::currentPrinter() {
     if (chosen_) return current_;
-    return QPrinterInfo::defaultPrinterName().toStdString();
+    const QString system = QPrinterInfo::defaultPrinterName();
+    return system.isEmpty() ? std::string(ui::kPdfPrinter) : system.toStdString();
 }
 
 void QtDesktop::setCurrentPrinter(const std::string& name) {

@@ -2,6 +2,7 @@
 // The desktop for real: programs started with QProcess (an argument vector, no shell), web
 // addresses through QDesktopServices, the system clipboard and the installed printers.
 
+#include "qt/rich_text_pages.h"
 #include "ui/desktop.h"
 
 namespace qtview {
@@ -17,10 +18,12 @@ class QtDesktop : public ui::Desktop {
     // The printer chosen with setCurrentPrinter, else the system's default printer.
     std::string currentPrinter() override;
     void setCurrentPrinter(const std::string& name) override;
+    ui::RichTextPages* richTextPages() override { return &pages_; }
 
   private:
     std::string current_;
     bool chosen_ = false;
+    QtRichTextPages pages_;
 };
 
 }  // namespace qtview

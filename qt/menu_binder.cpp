@@ -20,7 +20,10 @@ class MenuBinder : public Binder {
         QMenu* holder = nullptr;
         if (parentMenu)
             if (Item* parent = host.itemOf(*parentMenu)) holder = parent->menu;
-        if (!parentMenu || !menu.children().empty()) {
+        if (!parentMenu && menu.children().empty()) {
+            // A menu-bar entry without items acts at once when clicked.
+            item.action = host.menuBar()->addAction(QString());
+        } else if (!parentMenu || !menu.children().empty()) {
             item.menu = holder ? holder->addMenu(QString()) : host.menuBar()->addMenu(QString());
             item.action = item.menu->menuAction();
             // A closed menu leaves the focus nowhere: give it back to the model's control.

@@ -24,6 +24,7 @@ class Form7;
 class Form8;
 class Form10;
 class Form11;
+class Form13;
 
 class Windows {
   public:
@@ -43,6 +44,11 @@ class Windows {
     virtual Form8& form8() = 0;    // the preview
     virtual Form10& form10() = 0;  // the list of lawyers
     virtual Form11& form11() = 0;  // program overrides
+    virtual Form13& form13() = 0;  // printer selection
+    // The printer selection if it is loaded now, else nullptr; builds nothing.
+    virtual Form13* loadedForm13() = 0;
+    // The maker's web site ("https://www.veltrane.example", no trailing "/").
+    virtual std::string makerSite() const = 0;
 
     // The case record (the document window's variables).
     virtual CaseRecord& record() = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ui/form.h"
 #include "ui/screen.h"
@@ -689,6 +691,28 @@ void RichTextView::setRtf(const std::string& rtf) {
     if (rtf_ == rtf) return;
     rtf_ = rtf;
     changed(Property::RichText);
+}
+bool RichTextView::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    setRtf(bytes);
+    return true;
+}
+void RichTextView::setViewFont(const std::string& name) {
+    if (viewFont_ == name) return;
+    viewFont_ = name;
+    changed(Property::RichText);
+}
+void RichTextView::setZoom(int percent) {
+    if (zoom_ == percent) return;
+    zoom_ = percent;
+    changed(Property::RichText);
+}
+void RichTextView::setSelection(int start, int length) {
+    selStart_ = start;
+    selLength_ = length;
 }
 
 }  // namespace ui

@@ -416,14 +416,30 @@ class FileListBox : public ListBox {
 };
 
 // Placeholder of the preview's rich-text view: holds the RTF text; the front end lays it out.
+// A rich-text viewer: it shows an RTF document with its page layout (the front end lays it out).
 class RichTextView : public Control {
   public:
     RichTextView(Form& form, std::string name);
+    // The document's RTF bytes; "" shows nothing.
     const std::string& rtf() const { return rtf_; }
     void setRtf(const std::string& rtf);
+    // Loads an RTF file; false (and the view unchanged) when it cannot be read.
+    bool loadFile(const std::string& path);
+    // The viewing font that replaces the document's own fonts; "" for the document's fonts.
+    const std::string& viewFont() const { return viewFont_; }
+    void setViewFont(const std::string& name);
+    // The zoom in percent.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelection(int start, int length);
 
   private:
     std::string rtf_;
+    std::string viewFont_;
+    int zoom_ = 100;
+    int selStart_ = 0, selLength_ = 0;
 };
 
 // The drives a DriveListBox offers; the front end or a test may replace them.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/rich_text.h"
+
 namespace ui {
 
 struct StartRequest {
@@ -28,6 +30,8 @@ class Desktop {
     virtual std::vector<std::string> printers() = 0;
     virtual std::string currentPrinter() = 0;
     virtual void setCurrentPrinter(const std::string& name) = 0;
+    // The page layout and printing of rich-text documents; nullptr where there is none.
+    virtual RichTextPages* richTextPages() { return nullptr; }
 };
 
 }  // namespace ui

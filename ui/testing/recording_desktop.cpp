@@ -1,5 +1,7 @@
 #include "ui/testing/recording_desktop.h"
 
+#include "ui/controls.h"
+
 namespace ui::testing {
 
 bool RecordingDesktop::start(const StartRequest& request) {
@@ -22,6 +24,57 @@ void RecordingDesktop::setClipboardRtf(const std::string& rtf, const std::string
     clipboardWrites.push_back(rtf);
     clipboard = plainText;
     clipboardRtf = rtf;
+}
+
+namespace {
+class RecordedJob : public PrintJob {
+  public:
+    RecordedJob(std::vector<RecordingPages::Job>& jobs, size_t index) : jobs_(jobs), index_(index) {}
+    bool printPage(int page) override {
+        jobs_[index_].steps.push_back("page " + std::to_string(page));
+        return true;
+    }
+    bool newPage() override {
+        jobs_[index_].steps.push_back("new page");
+        return true;
+    }
+    bool end() override {
+        jobs_[index_].steps.push_back("end");
+        return true;
+    }
+
+  private:
+    std::vector<RecordingPages::Job>& jobs_;
+    size_t index_;
+};
+}  // namespace
+
+int RecordingPages::pageCount(const RichTextView& view) {
+    if (view.rtf().empty()) return 0;
+    int pages = 1;
+    for (size_t at = view.rtf().find("\\page"); at != std::string::npos;
+         at = view.rtf().find("\\page", at + 1))
+        ++pages;
+    return pages;
+}
+
+std::string RecordingPages::plainText(const RichTextView& view) {
+    return view.rtf();
+}
+
+std::optional<std::string> RecordingPages::chooseFont(const std::string&) {
+    ++fontDialogs;
+    return fontAnswer;
+}
+
+std::unique_ptr<PrintJob> RecordingPages::startJob(const RichTextView&, const std::string& printer,
+                                                   const std::string& pdfFile, int& error) {
+    if (startError != 0) {
+        error = startError;
+        return nullptr;
+    }
+    jobs.push_back({printer, pdfFile, {}});
+    return std::make_unique<RecordedJob>(jobs, jobs.size() - 1);
 }
 
 }  // namespace ui::testing

@@ -1,12 +1,34 @@
 #pragma once
 // A desktop for tests: records every call, with settable results and a fake printer list.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/desktop.h"
 
 namespace ui::testing {
+
+// Pages of a document without a layout: one page, plus one for each "\\page"; the plain text is
+// the RTF as it is. Print jobs are recorded.
+class RecordingPages : public RichTextPages {
+  public:
+    struct Job {
+        std::string printer, pdfFile;
+        std::vector<std::string> steps;  // "page 1", "new page", "end"
+    };
+    std::vector<Job> jobs;
+    std::optional<std::string> fontAnswer;  // what the font dialog answers
+    int fontDialogs = 0;
+    int startError = 0;  // non-zero: no job starts, with this error
+
+    int pageCount(const RichTextView& view) override;
+    std::string plainText(const RichTextView& view) override;
+    std::optional<std::string> chooseFont(const std::string& current) override;
+    std::unique_ptr<PrintJob> startJob(const RichTextView& view, const std::string& printer,
+                                       const std::string& pdfFile, int& error) override;
+};
 
 class RecordingDesktop : public Desktop {
   public:
@@ -30,6 +52,8 @@ class RecordingDesktop : public Desktop {
     std::vector<std::string> printers() override { return printerList; }
     std::string currentPrinter() override { return current; }
     void setCurrentPrinter(const std::string& name) override { current = name; }
+    RecordingPages pages;
+    RichTextPages* richTextPages() override { return &pages; }
 };
 
 }  // namespace ui::testing

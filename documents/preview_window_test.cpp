@@ -1,0 +1,227 @@
+// The preview window and printer selection, driven through the headless program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/testing/program_parts.h"
+#include "documents/document_window.h"
+#include "documents/preview_window.h"
+#include "documents/printer_window.h"
+#include "mainscreen/main_window.h"
+#include "shared/folders.h"
+#include "shared/text_file.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+using ui::Answer;
+
+// The preview reads and writes its placement in the current folder: each test works in its own.
+class Preview : public ::testing::Test, protected testing::ProgramParts {
+  protected:
+    void SetUp() override {
+        previous_ = currentFolder();
+        ASSERT_TRUE(setCurrentFolder(folder.folder()));
+        program.screen().setSize(20000, 15000);
+    }
+    void TearDown() override { setCurrentFolder(previous_); }
+
+    // Shows a three-page document in the preview.
+    Form8& showDocument() {
+        program.form5().generate(Document::CoverPage, [](DocumentBuilder& b) {
+            b << rtf::header(rtf::Header::C) << "\\pard one\\par \\page two\\par \\page three\\par }";
+        });
+        return program.form8();
+    }
+
+  private:
+    std::string previous_;
+};
+
+TEST(PreviewZoom, StepsOfZoomInAndZoomOut) {
+    const std::pair<int, int> in[] = {{100, 130}, {90, 100},  {370, 390}, {380, 400},
+                                      {390, 390}, {400, 400}, {10, 20}};
+    for (auto [from, to] : in)
+        EXPECT_EQ(zoomedIn(from), to) << from;
+    const std::pair<int, int> out[] = {{130, 110}, {110, 90}, {90, 80}, {30, 20}, {20, 20}, {400, 380}};
+    for (auto [from, to] : out)
+        EXPECT_EQ(zoomedOut(from), to) << from;
+}
+
+TEST_F(Preview, ZoomAndFontAreKeptInTheFontFile) {
+    Form8& preview = showDocument();
+    ui::user::click(preview.Zoomin);
+    EXPECT_EQ(preview.TXTextControl1.zoom(), 130);
+    EXPECT_EQ(readLines(folder / "vlttxfont.txt"), (std::vector<std::string>{"", " 130 "}));
+
+    desktop.pages.fontAnswer = "Liberation Sans";
+    ui::user::click(preview.menufontforviewing);
+    EXPECT_EQ(desktop.pages.fontDialogs, 1);
+    EXPECT_EQ(preview.TXTextControl1.viewFont(), "Liberation Sans");
+    EXPECT_EQ(preview.TXTextControl1.selLength(), 0);
+    EXPECT_EQ(readLines(folder / "vlttxfont.txt"), (std::vector<std::string>{"Liberation Sans", " 130 "}));
+
+    // Read back at every activation.
+    preview.TXTextControl1.setZoom(100);
+    preview.TXTextControl1.setViewFont("");
+    program.form1().show();
+    ASSERT_TRUE(ui::user::activate(preview));
+    ASSERT_TRUE(preview.isActive());
+    EXPECT_EQ(preview.TXTextControl1.zoom(), 130);
+    EXPECT_EQ(preview.TXTextControl1.viewFont(), "Liberation Sans");
+
+    // Default Font empties the file and shows the document in its own fonts; the zoom stays.
+    ui::user::click(preview.menudefaultfont);
+    EXPECT_EQ(readBytes(folder / "vlttxfont.txt"), std::string());
+    EXPECT_EQ(preview.TXTextControl1.viewFont(), "");
+    EXPECT_EQ(preview.TXTextControl1.zoom(), 130);
+    EXPECT_EQ(preview.caption(), "PREVIEW - ~Cover_Page.rtf");
+    program.form1().show();
+    ui::user::activate(preview);
+    EXPECT_EQ(preview.TXTextControl1.viewFont(), "");
+}
+
+TEST_F(Preview, DamagedSettingsLeaveAUsablePreview) {
+    struct Case {
+        std::vector<std::string> font;
+        int zoom;
+    };
+    const Case fonts[] = {{{"Arial", "abc"}, 100},
+                          {{"Arial", " 100000 "}, 100},
+                          {{"Arial", " 5 "}, 100},
+                          {{"Arial", " 250 "}, 250},
+                          {{"Arial"}, 100}};
+    for (const Case& c : fonts) {
+        ASSERT_TRUE(writeLines(folder / "vlttxfont.txt", c.font));
+        Form8& preview = showDocument();
+        EXPECT_EQ(preview.TXTextControl1.zoom(), c.zoom) << c.font.back();
+        ui::user::close(preview);
+    }
+
+    struct Placement {
+        std::vector<std::string> lines;
+        int left, top, width, height;
+    };
+    const Placement placements[] = {
+        {{" 100 ", " 200 ", " 9000 "}, 0, 0, 12000, 14500},              // three values
+        {{" -4000 ", " -60 ", " 9000 ", " 7000 "}, 0, 0, 9000, 7000},    // negative: moved on screen
+        {{" 30000 ", " 90000 ", " 9000 ", " 7000 "}, 0, 0, 9000, 7000},  // beyond the screen
+        {{" 100 ", " 200 ", " -9000 ", " 7000 "}, 0, 0, 12000, 14500},   // no window
+        {{" 100 ", " 200 ", " x ", " 7000 "}, 0, 0, 12000, 14500},       // not a number
+        {{" 100 ", " 200 ", " 9000 ", " 7000 "}, 100, 200, 9000, 7000},
+    };
+    for (const Placement& p : placements) {
+        ASSERT_TRUE(writeLines(folder / "vlt-viewsize.txt", p.lines));
+        Form8& preview = showDocument();
+        EXPECT_EQ(preview.left(), p.left) << p.lines[0];
+        EXPECT_EQ(preview.top(), p.top) << p.lines[0];
+        EXPECT_EQ(preview.width(), p.width) << p.lines[0];
+        EXPECT_EQ(preview.height(), p.height) << p.lines[0];
+        preview.move(50, 60, 8000, 6000);
+        ui::user::close(preview);
+        EXPECT_EQ(readLines(folder / "vlt-viewsize.txt"),
+                  (std::vector<std::string>{" 50 ", " 60 ", " 8000 ", " 6000 "}));
+    }
+}
+
+TEST_F(Preview, TheCloseBoxKeepsTheTwentyPercentFlags) {
+    Form8& preview = showDocument();
+    preview.twentypercent = 1;
+    preview.twentypercentnc = 1;
+    preview.TXTextControl1.setZoom(250);
+    ui::user::close(preview);
+    EXPECT_FALSE(preview.visible());
+    EXPECT_EQ(program.form8().twentypercent.num(), 1);
+    EXPECT_EQ(program.form8().twentypercentnc.num(), 1);
+    // Shown again it is placed from its file, with a new viewer.
+    ASSERT_TRUE(writeLines(folder / "vlt-viewsize.txt", {" 10 ", " 20 ", " 9000 ", " 7000 "}));
+    Form8& again = showDocument();
+    EXPECT_EQ(&again, &preview);
+    EXPECT_EQ(again.left(), 10);
+    EXPECT_EQ(again.width(), 9000);
+    EXPECT_EQ(again.TXTextControl1.zoom(), 100);
+}
+
+TEST_F(Preview, PrintsEveryPageInOneJobAfterTheDraftQuestion) {
+    Form8& preview = showDocument();
+    dialogs.expectMessage(Answer::No)
+        .withTitle("Draft Printing")
+        .withButtons(ui::Buttons::YesNo)
+        .withText(
+            "This will print a draft copy to your printer.\r\n\r\nPrinting through your word processor may "
+            "produce higher quality documents and is recommended.\r\n\r\nContinue?");
+    ui::user::click(preview.menuprint);
+    EXPECT_TRUE(desktop.pages.jobs.empty());
+
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    ui::user::click(preview.menuprint);
+    dialogs.checkDone();
+    ASSERT_EQ(desktop.pages.jobs.size(), 1u);
+    EXPECT_EQ(desktop.pages.jobs[0].printer, "Test Printer");
+    EXPECT_EQ(desktop.pages.jobs[0].steps,
+              (std::vector<std::string>{"page 1", "new page", "page 2", "new page", "page 3", "end"}));
+
+    // The PDF entry asks where to save; a printer that fails says its number.
+    desktop.current = ui::kPdfPrinter;
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    dialogs.expectSaveFile(folder.folder() + "draft.pdf");
+    ui::user::click(preview.menuprint);
+    ASSERT_EQ(desktop.pages.jobs.size(), 2u);
+    EXPECT_EQ(desktop.pages.jobs[1].pdfFile, folder.folder() + "draft.pdf");
+    desktop.current = "Test Printer";
+    desktop.pages.startError = 482;
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    dialogs.expectMessage().withText("482 0");
+    ui::user::click(preview.menuprint);
+    dialogs.checkDone();
+}
+
+TEST_F(Preview, CopyReturnAndHandOff) {
+    Form8& preview = showDocument();
+    dialogs.expectMessage().withText(
+        "This document has been copied to the 'clipboard'.  You can paste this document into another "
+        "application.");
+    ui::user::click(preview.copytoclipboard);
+    EXPECT_EQ(desktop.clipboardRtf, preview.TXTextControl1.rtf());
+
+    ui::user::click(preview.Exit);
+    EXPECT_TRUE(program.form1().isActive());
+    EXPECT_TRUE(preview.visible());
+    ui::user::activate(preview);
+    ui::user::key(preview, ui::key::Escape);
+    EXPECT_TRUE(program.form1().isActive());
+
+    ui::user::click(preview.print);
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, folder.folder() + "vlt-wp");
+    EXPECT_EQ(desktop.started[0].arguments, std::vector<std::string>{folder.folder() + "~Cover_Page.rtf"});
+}
+
+TEST_F(Preview, PrinterSelection) {
+    Form8& preview = showDocument();
+    ui::user::click(preview.menuselectprinter);
+    Form13& chooser = program.form13();
+    EXPECT_EQ(chooser.Label1.caption(), "");
+    ASSERT_EQ(chooser.List1.listCount(), 2);
+    EXPECT_EQ(chooser.List1.list(1), "PDF");
+    ui::user::selectRow(chooser.List1, 1);
+    EXPECT_TRUE(chooser.unloaded());
+    EXPECT_EQ(desktop.current, "PDF");
+    EXPECT_EQ(readLines(folder / "vltpr.txt"), std::vector<std::string>{"PDF"});
+
+    // Shown again, it names the remembered printer; losing the focus closes it without a change.
+    ui::user::click(preview.menuselectprinter);
+    EXPECT_EQ(program.form13().Label1.caption(), "Printer:  PDF");
+    ui::user::activate(preview);
+    EXPECT_EQ(program.loadedForm13(), nullptr);
+    EXPECT_EQ(desktop.current, "PDF");
+    // The main window's activation closes it too.
+    ui::user::click(preview.menuselectprinter);
+    ASSERT_NE(program.loadedForm13(), nullptr);
+    program.form1().show();
+    EXPECT_EQ(program.loadedForm13(), nullptr);
+}
+
+}  // namespace
+}  // namespace velt

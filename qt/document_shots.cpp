@@ -1,0 +1,163 @@
+// Pictures of the document window, the preview showing the sample document and the printer
+// selection, rendered by the real front end; on the way it uses the preview as a user does (the
+// menus, Esc, a draft printed into a PDF file) and fails when something does not answer. Run under
+// the offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen document_shots <output folder>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "documents/sample_document.h"
+#include "qt/rich_text_binder.h"
+#include "qt/rich_text_pages.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
+#include "ui/testing/recording_desktop.h"
+#include "ui/user.h"
+
+namespace {
+
+int failures = 0;
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+// The user says yes to every question and saves a PDF where the program suggests.
+class YesDialogs : public ui::Dialogs {
+  public:
+    std::string pdf;
+    std::vector<std::string> titles;
+    ui::Answer message(const ui::Message& message) override {
+        titles.push_back(message.title);
+        return message.buttons == ui::Buttons::OK ? ui::Answer::OK : ui::Answer::Yes;
+    }
+    std::optional<std::string> input(const ui::InputRequest& request) override { return request.defaultText; }
+    std::optional<std::string> openFile(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const ui::FileRequest&) override { return pdf; }
+};
+
+// Printing for real (into PDF files); programs are only recorded.
+class PrintingDesktop : public ui::testing::RecordingDesktop {
+  public:
+    PrintingDesktop() {
+        printerList = {ui::kPdfPrinter};
+        current = ui::kPdfPrinter;
+    }
+    ui::RichTextPages* richTextPages() override { return &pages_; }
+
+  private:
+    qtview::QtRichTextPages pages_;
+};
+
+QImage grab(qtview::ScreenView& view, const ui::Form& form) {
+    QApplication::processEvents();
+    return view.view(form)->window()->grab().toImage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
+    std::filesystem::create_directories(out);
+    QApplication application(argc, argv);
+
+    velt::testing::TempFolder folder;
+    folder.seedFromData();
+    velt::testing::TempFolder machine;
+    const std::string previous = velt::currentFolder();
+    velt::setCurrentFolder(folder.folder());
+    YesDialogs dialogs;
+    dialogs.pdf = (folder / "draft.pdf").string();
+    PrintingDesktop desktop;
+    {
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder(),
+                              velt::testing::midYear2007);
+        program.screen().setSize(19200, 14400);
+        qtview::ScreenView view(program.screen());
+        velt::Form1& main = program.form1();
+        main.show();
+
+        velt::Form5& documents = program.form5();
+        documents.show();
+        grab(view, documents).save(QString::fromStdString((out / "document-window.png").string()));
+
+        // The sample document shown as a generator shows its document.
+        documents.generate(velt::Document::Form1,
+                           [](velt::DocumentBuilder& b) { b << velt::sampleDocument(); });
+        velt::Form8& preview = program.form8();
+        check(preview.visible(), "the preview is shown");
+        qtview::FormView* previewView = view.view(preview);
+        QWidget* window = previewView->window();
+        ui::user::resize(preview, 13500, 14700);  // the user makes the window larger
+        QApplication::processEvents();
+        check(preview.TXTextControl1.width() == 13300 && preview.TXTextControl1.height() == 13500,
+              "the viewer follows the window's size");
+
+        // Every menu caption is on the menu bar, inside the window.
+        auto* bar = window->findChild<QMenuBar*>();
+        check(bar != nullptr, "the preview has a menu bar");
+        for (ui::Menu* menu : {&preview.print, &preview.Zoomin, &preview.Zoomout, &preview.options,
+                               &preview.Exit, &preview.deb}) {
+            QAction* action = previewView->action(*menu);
+            check(action && action->text() == QString::fromStdString(menu->caption()),
+                  "a menu caption as given");
+            if (bar && action) check(bar->actionGeometry(action).right() <= window->width(), "a menu fits");
+        }
+
+        // Zoom out twice through the menu, as the user does, and back in once.
+        previewView->action(preview.Zoomout)->trigger();
+        previewView->action(preview.Zoomout)->trigger();
+        previewView->action(preview.Zoomin)->trigger();
+        QApplication::processEvents();
+        auto* pages = dynamic_cast<qtview::PageView*>(previewView->widget(preview.TXTextControl1));
+        check(preview.TXTextControl1.zoom() == 90, "zoom 100 -> 90 -> 80 -> 90");
+        check(pages && pages->zoom() == 90, "the zoom reaches the view");
+        check(pages && pages->layout() && pages->layout()->pageCount() == 3, "three pages shown");
+        grab(view, preview).save(QString::fromStdString((out / "preview-window.png").string()));
+
+        // Options > Print, answered yes: a draft of three pages in a PDF file.
+        previewView->action(preview.menuprint)->trigger();
+        check(std::filesystem::exists(dialogs.pdf) && std::filesystem::file_size(dialogs.pdf) > 1000,
+              "the draft is printed into the PDF file");
+
+        // The printer selection lists the PDF entry.
+        previewView->action(preview.menuselectprinter)->trigger();
+        QApplication::processEvents();
+        if (velt::Form13* chooser = program.loadedForm13()) {
+            check(chooser->List1.listCount() == 1 && chooser->List1.list(0) == ui::kPdfPrinter,
+                  "the PDF entry");
+            grab(view, *chooser).save(QString::fromStdString((out / "printer-selection.png").string()));
+        } else {
+            check(false, "Select Printer shows the printer selection");
+        }
+
+        // Esc in the preview brings back the main window; the preview stays open behind it.
+        preview.show();
+        QApplication::processEvents();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(pages, &esc);
+        QApplication::processEvents();
+        check(main.isActive() && preview.visible(), "Esc shows the main window");
+    }
+    velt::setCurrentFolder(previous);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A court document laid out in pages: read by our RTF reader into a QTextDocument on a 1440-dpi
+// page device, so that one document unit is one twip, and painted page by page by our own code for
+// the screen, the page count and the printer. Nothing is added to a page (no numbers, no headers).
+
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+#include <string_view>
+
+#include "qt/rtf_reader.h"
+
+class QPainter;
+
+namespace qtview {
+
+class PageLayout {
+  public:
+    explicit PageLayout(std::string_view rtf, const QString& viewFont = {});
+    PageLayout(const PageLayout&) = delete;
+    PageLayout& operator=(const PageLayout&) = delete;
+
+    const RtfPage& page() const { return page_; }
+    int pageCount() const;
+    // The laid-out document (units: twips from the text area's top left corner, pages one after
+    // the other, each the text area's height).
+    QTextDocument& document() { return document_; }
+    const QTextDocument& document() const { return document_; }
+    // Height of a page's text area in twips.
+    double textHeight() const;
+    // Paints page `index` (from 0) onto a painter whose coordinates are twips from the paper's
+    // top left corner.
+    void paintPage(QPainter& painter, int index) const;
+    // Page `index` as a picture at `dpi`, white paper.
+    QImage renderPage(int index, double dpi) const;
+
+  private:
+    QTextDocument document_;
+    RtfPage page_;
+};
+
+// The page device every document is laid out on: 1440 dots an inch.
+class QPaintDevice& twipDevice();
+
+}  // namespace qtview

@@ -1,0 +1,379 @@
+#include "qt/rtf_reader.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <vector>
+
+namespace qtview {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the five the code page leaves undefined keep their own number.
+constexpr char16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QChar fromByte(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return QChar(kHigh1252[byte - 0x80]);
+    return QChar(byte);
+}
+
+// Qt measures tab stops in pixels of a 96-dpi screen and scales them to the page device: on our
+// 1440-dpi device one such unit is 15 twips.
+constexpr double kTabUnit = 1440.0 / 96.0;
+
+// Properties carried by a group.
+struct State {
+    bool bold = false, italic = false, underline = false;
+    int halfPoints = 24;
+    int font = 0;
+    int unicodeSkip = 1;
+    enum class Dest { Text, FontTable, FontEntry, Skip } dest = Dest::Text;
+};
+
+// Properties of the paragraph being read (\pard resets them).
+struct Paragraph {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QList<QTextOption::Tab> tabs;
+    QTextOption::TabType nextTab = QTextOption::LeftTab;
+};
+
+class Reader {
+  public:
+    Reader(std::string_view rtf, QTextDocument& document, const QString& viewFont)
+        : rtf_(rtf), document_(document), cursor_(&document), viewFont_(viewFont) {}
+
+    RtfPage run() {
+        document_.clear();
+        document_.setDocumentMargin(0);
+        QTextOption option = document_.defaultTextOption();
+        option.setTabStopDistance(720 / kTabUnit);
+        document_.setDefaultTextOption(option);
+        cursor_ = QTextCursor(&document_);
+        cursor_.beginEditBlock();
+        stack_.push_back(State{});
+        while (at_ < rtf_.size()) {
+            const char ch = rtf_[at_];
+            if (ch == '{') {
+                ++at_;
+                flushText();
+                State inner = stack_.back();
+                stack_.push_back(inner);
+            } else if (ch == '}') {
+                ++at_;
+                closeGroup();
+            } else if (ch == '\\') {
+                ++at_;
+                controlWord();
+            } else if (ch == '\r' || ch == '\n') {
+                ++at_;
+            } else {
+                ++at_;
+                character(fromByte(static_cast<unsigned char>(ch)));
+            }
+        }
+        flushText();
+        applyParagraph();
+        cursor_.endEditBlock();
+        return page_;
+    }
+
+  private:
+    State& state() { return stack_.back(); }
+
+    void closeGroup() {
+        flushText();
+        if (state().dest == State::Dest::FontEntry) finishFontEntry();
+        if (stack_.size() > 1) stack_.pop_back();
+    }
+
+    void character(QChar ch) {
+        if (skipFallback_ > 0) {
+            --skipFallback_;
+            return;
+        }
+        switch (state().dest) {
+            case State::Dest::Text:
+                text_ += ch;
+                break;
+            case State::Dest::FontEntry:
+            case State::Dest::FontTable:
+                if (ch == ';')
+                    finishFontEntry();
+                else
+                    fontName_ += ch;
+                break;
+            case State::Dest::Skip:
+                break;
+        }
+    }
+
+    void finishFontEntry() {
+        const QString name = fontName_.trimmed();
+        if (!name.isEmpty() && !fonts_.count(fontNumber_)) fonts_[fontNumber_] = name;
+        fontName_.clear();
+    }
+
+    void controlWord() {
+        if (at_ >= rtf_.size()) return;
+        const char first = rtf_[at_];
+        if (!std::isalpha(static_cast<unsigned char>(first))) {
+            ++at_;
+            symbol(first);
+            return;
+        }
+        const size_t start = at_;
+        while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_])) && at_ - start < 32)
+            ++at_;
+        const std::string_view word = rtf_.substr(start, at_ - start);
+        bool hasParam = false;
+        long long param = 0;
+        bool negative = false;
+        if (at_ < rtf_.size() && rtf_[at_] == '-') {
+            negative = true;
+            ++at_;
+        }
+        size_t digits = 0;
+        while (at_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[at_]))) {
+            if (digits < 10) param = param * 10 + (rtf_[at_] - '0');
+            ++digits;
+            ++at_;
+        }
+        hasParam = digits > 0;
+        if (negative) param = -param;
+        if (at_ < rtf_.size() && rtf_[at_] == ' ') ++at_;  // the delimiter
+        word_(word, hasParam, static_cast<int>(std::clamp<long long>(param, -1'000'000, 1'000'000)));
+    }
+
+    void symbol(char ch) {
+        switch (ch) {
+            case '\\':
+            case '{':
+            case '}':
+                character(QChar(ch));
+                break;
+            case '\'': {
+                int value = 0, got = 0;
+                while (got < 2 && at_ < rtf_.size() && std::isxdigit(static_cast<unsigned char>(rtf_[at_]))) {
+                    const char h = rtf_[at_++];
+                    value = value * 16 +
+                            (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
+                    ++got;
+                }
+                if (got == 2) character(fromByte(static_cast<unsigned char>(value)));
+                break;
+            }
+            case '~':
+                character(QChar(0x00A0));
+                break;
+            case '_':
+                character(QChar(0x2011));
+                break;
+            case '*':
+                state().dest = State::Dest::Skip;
+                break;
+            case '\r':
+            case '\n':
+                if (state().dest == State::Dest::Text) paragraphEnd();
+                break;
+            default:  // \- optional hyphen, \| and the rest
+                break;
+        }
+    }
+
+    void word_(std::string_view w, bool hasParam, int n) {
+        State& s = state();
+        if (s.dest == State::Dest::Skip) return;
+        if (w == "fonttbl") {
+            s.dest = State::Dest::FontTable;
+            fontNumber_ = 0;
+            return;
+        }
+        if (s.dest == State::Dest::FontTable || s.dest == State::Dest::FontEntry) {
+            if (w == "f") {
+                fontNumber_ = hasParam ? n : 0;
+                s.dest = State::Dest::FontEntry;
+            }
+            return;  // family, charset and pitch change nothing here
+        }
+        if (w == "colortbl" || w == "stylesheet" || w == "info" || w == "header" || w == "footer" ||
+            w == "headerl" || w == "headerr" || w == "footerl" || w == "footerr" || w == "pict" ||
+            w == "object" || w == "footnote" || w == "listtable" || w == "listoverridetable") {
+            flushText();
+            s.dest = State::Dest::Skip;
+            return;
+        }
+        if (w == "par") return paragraphEnd();
+        if (w == "page") return pageBreak();
+        if (w == "tab") return character(QChar('\t'));
+        if (w == "line") return character(QChar(QChar::LineSeparator));
+        if (w == "u" && hasParam) {
+            character(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
+            skipFallback_ = s.unicodeSkip;
+            return;
+        }
+        if (w == "uc") {
+            s.unicodeSkip = std::clamp(n, 0, 8);
+            return;
+        }
+        // Character properties.
+        if (w == "plain") {
+            flushText();
+            s.bold = s.italic = s.underline = false;
+            s.halfPoints = 24;
+            s.font = defaultFont_;
+        } else if (w == "b") {
+            flushText();
+            s.bold = !hasParam || n != 0;
+        } else if (w == "i") {
+            flushText();
+            s.italic = !hasParam || n != 0;
+        } else if (w == "ul") {
+            flushText();
+            s.underline = !hasParam || n != 0;
+        } else if (w == "ulnone") {
+            flushText();
+            s.underline = false;
+        } else if (w == "fs") {
+            flushText();
+            s.halfPoints = hasParam ? std::clamp(n, 2, 3276) : 24;
+        } else if (w == "f") {
+            flushText();
+            s.font = hasParam ? n : 0;
+        } else if (w == "deff") {
+            defaultFont_ = hasParam ? n : 0;
+            s.font = defaultFont_;
+        }
+        // Paragraph properties.
+        else if (w == "pard") {
+            paragraph_ = Paragraph{};
+        } else if (w == "ql") {
+            paragraph_.alignment = Qt::AlignLeft;
+        } else if (w == "qc") {
+            paragraph_.alignment = Qt::AlignHCenter;
+        } else if (w == "qr") {
+            paragraph_.alignment = Qt::AlignRight;
+        } else if (w == "qj") {
+            paragraph_.alignment = Qt::AlignJustify;
+        } else if (w == "tqr") {
+            paragraph_.nextTab = QTextOption::RightTab;
+        } else if (w == "tqc") {
+            paragraph_.nextTab = QTextOption::CenterTab;
+        } else if (w == "tx" && hasParam) {
+            paragraph_.tabs.append(QTextOption::Tab(std::clamp(n, 0, 31680) / kTabUnit, paragraph_.nextTab));
+            paragraph_.nextTab = QTextOption::LeftTab;
+        }
+        // The page.
+        else if (w == "paperw" && n > 0) {
+            page_.paperWidth = std::clamp(n, 1440, 31680);
+        } else if (w == "paperh" && n > 0) {
+            page_.paperHeight = std::clamp(n, 1440, 31680);
+        } else if (w == "margl") {
+            page_.marginLeft = std::clamp(n, 0, 7200);
+        } else if (w == "margr") {
+            page_.marginRight = std::clamp(n, 0, 7200);
+        } else if (w == "margt") {
+            page_.marginTop = std::clamp(n, 0, 7200);
+        } else if (w == "margb") {
+            page_.marginBottom = std::clamp(n, 0, 7200);
+        }
+    }
+
+    QTextCharFormat charFormat() {
+        const State& s = state();
+        QTextCharFormat format;
+        QString family = viewFont_;
+        if (family.isEmpty()) {
+            auto it = fonts_.find(s.font);
+            if (it == fonts_.end()) it = fonts_.find(defaultFont_);
+            family = familyFor(it == fonts_.end() ? QStringLiteral("Times New Roman") : it->second);
+        }
+        format.setFontFamilies({family});
+        format.setFontPointSize(s.halfPoints / 2.0);
+        format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(s.italic);
+        format.setFontUnderline(s.underline);
+        return format;
+    }
+
+    void flushText() {
+        if (text_.isEmpty()) return;
+        cursor_.insertText(text_, charFormat());
+        text_.clear();
+        blockHasText_ = true;
+    }
+
+    void applyParagraph() {
+        QTextBlockFormat format;
+        format.setAlignment(paragraph_.alignment);
+        format.setTabPositions(paragraph_.tabs);
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        if (breakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor_.setBlockFormat(format);
+        // An empty paragraph keeps the height of its font.
+        if (!blockHasText_) cursor_.setBlockCharFormat(charFormat());
+    }
+
+    void paragraphEnd() {
+        if (state().dest != State::Dest::Text) return;
+        flushText();
+        applyParagraph();
+        cursor_.insertBlock();
+        breakBefore_ = false;
+        blockHasText_ = false;
+    }
+
+    void pageBreak() {
+        if (state().dest != State::Dest::Text) return;
+        flushText();
+        if (blockHasText_) {
+            applyParagraph();
+            cursor_.insertBlock();
+            blockHasText_ = false;
+        }
+        breakBefore_ = true;
+    }
+
+    std::string_view rtf_;
+    size_t at_ = 0;
+    QTextDocument& document_;
+    QTextCursor cursor_;
+    QString viewFont_;
+    std::vector<State> stack_;
+    Paragraph paragraph_;
+    RtfPage page_;
+    std::map<int, QString> fonts_;
+    int defaultFont_ = 0;
+    int fontNumber_ = 0;
+    QString fontName_;
+    QString text_;
+    int skipFallback_ = 0;
+    bool breakBefore_ = false;
+    bool blockHasText_ = false;
+};
+
+}  // namespace
+
+QString familyFor(const QString& rtfFontName) {
+    const QString name = rtfFontName.trimmed();
+    if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0 ||
+        name.compare("Times", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    if (name.compare("Arial", Qt::CaseInsensitive) == 0 ||
+        name.compare("Helvetica", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (name.compare("Courier New", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
+    return name;
+}
+
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont) {
+    return Reader(rtf, document, viewFont).run();
+}
+
+}  // namespace qtview

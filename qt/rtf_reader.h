@@ -1,0 +1,35 @@
+#pragma once
+// Our reader for the RTF the court documents are written in, into a QTextDocument whose units are
+// twips (laid out on a 1440-dpi page device, see page_layout.h).
+//
+// Read: groups, the font table (other header groups and \* destinations are skipped), \pard, \par,
+// \page, \line, \tab, \txN with \tqr and \tqc before it, \qc, \ql, \qr, \qj, \plain, \b, \b0, \i,
+// \i0, \ul, \ulnone, \fsN, \fN, \'hh (Windows-1252), \uN with \ucN, the escaped \\ \{ \}, and the
+// page line's \paperw \paperh \margl \margr \margt \margb. A control word ends at its delimiter
+// blank, which is dropped. Unknown control words and groups are skipped; nothing in a file is fatal.
+
+#include <QString>
+#include <string_view>
+
+class QTextDocument;
+
+namespace qtview {
+
+// The page the document asks for, in twips.
+struct RtfPage {
+    int paperWidth = 12240;  // Letter
+    int paperHeight = 15840;
+    int marginLeft = 1800;  // the RTF defaults when the document names none
+    int marginRight = 1800;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+};
+
+// The family a document's font name stands for here: the metric-compatible Liberation faces for
+// Times New Roman, Arial and Courier New.
+QString familyFor(const QString& rtfFontName);
+
+// Fills `document` (emptied first) with the RTF. A non-empty `viewFont` replaces every font family.
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {});
+
+}  // namespace qtview
