@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "finance/desktop_calculator.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -14,7 +15,8 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
+      finance_(screen_, [this] { return std::make_unique<Finance>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
 }
 
@@ -29,6 +31,10 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
     // Quotes are never part of a path.
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     commandLine_ = line;
+}
+
+void Program::desktopCalculator() {
+    finance::showDesktopCalculator(desktop());
 }
 
 void Program::endProgram() {

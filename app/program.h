@@ -14,6 +14,7 @@
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
+#include "finance/finance_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
@@ -81,6 +82,8 @@ class Program : public Windows {
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
     Form11& form11() override { return form11_.get(); }
+    Finance& finance() override { return finance_.get(); }
+    void desktopCalculator() override;
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
 
     const std::string& commandLine() const override { return commandLine_; }
@@ -98,6 +101,7 @@ class Program : public Windows {
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
     Window<Form11>& form11Window() { return form11_; }
+    Window<Finance>& financeWindow() { return finance_; }
 
   private:
     ui::Screen screen_;
@@ -109,6 +113,7 @@ class Program : public Windows {
     Window<Form7> form7_;
     Window<Form8> form8_;
     Window<Form11> form11_;
+    Window<Finance> finance_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;

@@ -24,4 +24,13 @@ void RecordingDesktop::setClipboardRtf(const std::string& rtf, const std::string
     clipboardRtf = rtf;
 }
 
+bool RecordingDesktop::activateWindow(const std::string& title) {
+    for (const std::string& window : windows)
+        if (window == title) {
+            activatedWindows.push_back(title);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace ui::testing
