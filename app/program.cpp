@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "finance/desktop_calculator.h"
+#include "mainscreen/clear_case.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -35,6 +36,10 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
 
 void Program::desktopCalculator() {
     finance::showDesktopCalculator(desktop());
+}
+
+void Program::clearCase() {
+    velt::clearCase(*this);
 }
 
 void Program::endProgram() {

@@ -85,6 +85,9 @@ class Program : public Windows {
     Finance& finance() override { return finance_.get(); }
     void desktopCalculator() override;
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
+    CaseRecord& record() override { return form5(); }
+    void calc() override { form5().calc(); }
+    void clearCase() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.

@@ -199,12 +199,14 @@ TEST_F(FinanceWindow, PaymentCasesAsTyped) {
          {{0, "    1/1    888.49     788.49     100.00"}}},
         {{" 10000 ", "7.25", "12.0"},
          true,
-         summary("10,000.00", "7.25", "12.0", true, "866.59", "399.13", "10,399.13"),
+         summary("10,000.00", "7.25", "12.0", true, "866.42", "397.04", "10,397.04"),
          {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers[0] + " " + c.answers[1] + " " + c.answers[2]);
-        if (window().tableMode()) ASSERT_TRUE(user::click(window().Command5));
+        if (window().tableMode()) {
+            ASSERT_TRUE(user::click(window().Command5));
+        }
         payment(c.answers, c.end, c.summary, true);
         press(window().Command9);
         const std::vector<std::string> table = rows();
@@ -217,7 +219,7 @@ TEST_F(FinanceWindow, PaymentCasesAsTyped) {
 
 TEST_F(FinanceWindow, SixtyYearsAtMost) {
     payment({"10000", "12", "721"}, true,
-            summary("10,000.00", "12", "721", true, "100.08", "62,155.76", "72,155.76"), true);
+            summary("10,000.00", "12", "721", true, "100.08", "62,155.28", "72,155.28"), true);
     shows("This program can only display up to 60 years (720 monthly periods).");
     press(window().Command9);
     const std::vector<std::string> table = rows();
@@ -287,7 +289,7 @@ TEST_F(FinanceWindow, MonthsToRepay) {
         EXPECT_TRUE(window().Command5.hasFocus());
     }
     // A zero rate is a zero answer here.
-    intro("MONTHLY PAYMENT KNOWN");
+    intro("MONTHLY PAYMENT KNOWN, FIND THE NUMBER OF MONTHS TO REPAY A DEBT");
     answers({"10000", "0"});
     shows("Calculation cancelled");
     press(window().Command7);

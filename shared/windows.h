@@ -15,6 +15,7 @@ class Screen;
 namespace velt {
 
 class AffidavitLists;
+class CaseRecord;
 class Form1;
 class Form2;
 class Form5;
@@ -43,6 +44,13 @@ class Windows {
     // Raises the desktop's calculator window, else starts the desktop's calculator; nothing when
     // there is none.
     virtual void desktopCalculator() = 0;
+
+    // The case record (the document window's variables).
+    virtual CaseRecord& record() = 0;
+    // The support calculation of the case on the windows (the document window's `calc`).
+    virtual void calc() = 0;
+    // `clear`: empties the open case in place (see mainscreen/clear_case.h).
+    virtual void clearCase() = 0;
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;
