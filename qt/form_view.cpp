@@ -164,7 +164,13 @@ class ShapeWidget : public QWidget {
 }  // namespace
 
 FormView::FormView(ui::Form& form) : form_(&form) {
-    window_ = new QWidget(nullptr, Qt::Window);
+    // A tool window keeps out of the taskbar; the title bar offers only the buttons the window has.
+    Qt::WindowFlags flags = form.borderStyle() >= 4 || !form.showInTaskbar() ? Qt::Tool : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form.controlBox()) flags |= Qt::WindowCloseButtonHint;
+    if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    window_ = new QWidget(nullptr, flags);
     window_->setObjectName(q(form.name()));
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->installEventFilter(this);
@@ -251,6 +257,10 @@ void FormView::registerWidget(QObject* object, ui::Control& control, Role role) 
     if (auto* w = qobject_cast<QWidget*>(object)) {
         w->setFocusPolicy(Qt::NoFocus);
         w->setMouseTracking(true);
+        // A mouse event the control's widget leaves unaccepted (a move over a button) was the
+        // control's; passed on to the container it would reach the model a second time, as the
+        // container's own.
+        w->setAttribute(Qt::WA_NoMousePropagation);
     }
 }
 
