@@ -34,13 +34,15 @@ class Windows {
     // The machine-settings folder, with a trailing separator.
     virtual const std::string& machineFolder() const = 0;
 
-    virtual Form1& form1() = 0;      // the main window
-    virtual Form2& form2() = 0;      // the financial affidavit
-    virtual Form5& form5() = 0;      // the document window, home of the case record
-    virtual Form7& form7() = 0;      // additional tax credits and school surtax
-    virtual Form8& form8() = 0;      // the preview
-    virtual Form11& form11() = 0;    // program overrides
-    virtual Finance& finance() = 0;  // the finance calculator
+    virtual Form1& form1() = 0;    // the main window
+    virtual Form2& form2() = 0;    // the financial affidavit
+    virtual Form5& form5() = 0;    // the document window, home of the case record
+    virtual Form7& form7() = 0;    // additional tax credits and school surtax
+    virtual Form8& form8() = 0;    // the preview
+    virtual Form11& form11() = 0;  // program overrides
+
+    // The finance calculator.
+    virtual Finance& finance() = 0;
     // Raises the desktop's calculator window, else starts the desktop's calculator; nothing when
     // there is none.
     virtual void desktopCalculator() = 0;
