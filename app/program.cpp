@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "finance/desktop_calculator.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/remembered_lines.h"
 #include "mainscreen/web_address.h"
@@ -20,7 +21,8 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_, *this); }),
       form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),
       form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
-      form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }) {
+      form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }),
+      finance_(screen_, [this] { return std::make_unique<Finance>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
 }
 
@@ -35,6 +37,10 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
     // Quotes are never part of a path.
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     commandLine_ = line;
+}
+
+void Program::desktopCalculator() {
+    finance::showDesktopCalculator(desktop());
 }
 
 void Program::clearCase() {

@@ -15,6 +15,7 @@
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
+#include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
 #include "forminfo/lawyer_list_window.h"
 #include "mainscreen/main_window.h"
@@ -89,6 +90,8 @@ class Program : public Windows {
     Form13& form13() override { return form13_.get(); }
     Form13* loadedForm13() override { return form13_.current(); }
     std::string makerSite() const override;
+    Finance& finance() override { return finance_.get(); }
+    void desktopCalculator() override;
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
@@ -114,6 +117,7 @@ class Program : public Windows {
     Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
     Window<Form13>& form13Window() { return form13_; }
+    Window<Finance>& financeWindow() { return finance_; }
 
   private:
     ui::Screen screen_;
@@ -128,6 +132,7 @@ class Program : public Windows {
     Window<Form10> form10_;
     Window<Form11> form11_;
     Window<Form13> form13_;
+    Window<Finance> finance_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;

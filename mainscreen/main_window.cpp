@@ -8,6 +8,7 @@
 
 #include "documents/document_window.h"
 #include "documents/printer_window.h"
+#include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/custodial_colour.h"
@@ -385,7 +386,11 @@ void Form1::connectButtons() {
     };
     List4.onClick = [this] { periodPending(); };
     List5.onClick = [this] {
-        if (!periodPending()) List5.setVisible(false);
+        if (periodPending()) return;
+        List5.setVisible(false);
+        // A calculator that cannot be brought up is no concern of the menu's.
+        if (List5.listIndex() == 0) windows_.desktopCalculator();
+        if (List5.listIndex() == 1) windows_.finance().show();
     };
 }
 

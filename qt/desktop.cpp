@@ -8,11 +8,18 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "qt/x11_windows.h"
+
 namespace qtview {
 
 namespace {
 QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Only an X11 session lets one program see and raise another's windows.
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 }  // namespace
 
@@ -61,6 +68,14 @@ std::string QtDesktop::currentPrinter() {
 void QtDesktop::setCurrentPrinter(const std::string& name) {
     current_ = name;
     chosen_ = true;
+}
+
+std::vector<std::string> QtDesktop::windowTitles() {
+    return onX11() ? x11::windowTitles() : std::vector<std::string>{};
+}
+
+bool QtDesktop::activateWindow(const std::string& title) {
+    return onX11() && x11::activateWindow(title);
 }
 
 }  // namespace qtview

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop for real: programs started with QProcess (an argument vector, no shell), web
-// addresses through QDesktopServices, the system clipboard and the installed printers.
+// addresses through QDesktopServices, the system clipboard, the installed printers, and the other
+// programs' windows on an X11 desktop (none are listed on Wayland or offscreen).
 
 #include "qt/rich_text_pages.h"
 #include "ui/desktop.h"
@@ -19,6 +20,8 @@ class QtDesktop : public ui::Desktop {
     std::string currentPrinter() override;
     void setCurrentPrinter(const std::string& name) override;
     ui::RichTextPages* richTextPages() override { return &pages_; }
+    std::vector<std::string> windowTitles() override;
+    bool activateWindow(const std::string& title) override;
 
   private:
     std::string current_;

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "shared/folders.h"
 
@@ -78,7 +81,29 @@ std::optional<std::string> runFileDialog(const ui::FileRequest& request, bool sa
     return path.toStdString();
 }
 
+// The program's texts line up their columns with tabs that stop every eight average character widths
+// of the Arial-metric face. A selectable label lays its text out as a document, whose tab stops can be
+// set; Qt's plain label stops every 80 pixels whatever the font.
+void setTabStops(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    QFont font = label->font();
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    label->setFont(font);
+    if (!label->text().contains('\t')) return;
+    label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+    if (auto* document = label->findChild<QTextDocument*>()) {
+        QTextOption option = document->defaultTextOption();
+        option.setTabStopDistance(tabStopDistance(font));
+        document->setDefaultTextOption(option);
+    }
+}
+
 }  // namespace
+
+qreal tabStopDistance(const QFont& font) {
+    return 8 * QFontMetricsF(font).averageCharWidth();
+}
 
 QString messageText(const std::string& text) {
     ui::Message message;
@@ -113,6 +138,7 @@ ui::Answer QtDialogs::message(const ui::Message& message) {
     box.setWindowTitle(q(message.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(messageText(message.text));
+    setTabStops(box);
     box.setIcon(iconOf(message.icon));
     std::vector<QMessageBox::StandardButton> buttons = buttonsOf(message.buttons);
     for (QMessageBox::StandardButton b : buttons)

@@ -2,6 +2,7 @@
 // The program's modal questions shown for real: QMessageBox, QInputDialog and QFileDialog, owned by
 // the active window.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ class QtDialogs : public ui::Dialogs {
     std::optional<std::string> openFile(const ui::FileRequest& request) override;
     std::optional<std::string> saveFile(const ui::FileRequest& request) override;
 };
+
+// The distance between the tab stops of a message box's text in `font`: eight average character
+// widths. Message boxes show their text in the Arial-metric face (Liberation Sans).
+qreal tabStopDistance(const QFont& font);
 
 // A text whose lines are split on carriage returns (CR LF one break) with "\n" between them.
 QString messageText(const std::string& text);

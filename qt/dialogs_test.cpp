@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -95,6 +98,60 @@ TEST(QtDialogsTest, MessageBoxShowsTheModelsButtonsDefaultIconAndTitle) {
                             c.defaultButton, "Overwrite file?"};
         EXPECT_EQ(dialogs.message(message), c.answer);
     }
+}
+
+// The finance calculator's payment summary: label, tabs, value.
+const char* const kSummary =
+    "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t12%\rNumber of monthly payments\t12\r"
+    "Payment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is \t888.49 \rTotal interest on debt is "
+    "\t661.85 \rThe total of all payments is \t10,661.85 \r\rWould you like a breakdown of the principal and "
+    "interest per period?";
+
+// Where the text after the last tab of each line begins, in pixels.
+std::vector<qreal> valueColumns(QTextDocument& document) {
+    std::vector<qreal> columns;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int tab = block.text().lastIndexOf('\t');
+        if (tab < 0) continue;
+        QTextLine line = block.layout()->lineForTextPosition(tab + 1);
+        columns.push_back(line.cursorToX(tab + 1));
+    }
+    return columns;
+}
+
+TEST(QtDialogsTest, MessageTabsStopEveryEightAverageCharacterWidthsOfTheArialFace) {
+    const QFont before = QApplication::font();
+    for (int points : {8, 9, 10, 11}) {
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        std::vector<qreal> columns;
+        qreal distance = 0;
+        QString family;
+        whenUp<QMessageBox>([&](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            family = QFontInfo(label->font()).family();
+            auto* document = label->findChild<QTextDocument*>();
+            ASSERT_NE(document, nullptr);
+            distance = document->defaultTextOption().tabStopDistance();
+            columns = valueColumns(*document);
+            box.button(QMessageBox::No)->click();
+        });
+        qtview::QtDialogs dialogs;
+        EXPECT_EQ(dialogs.message({kSummary, ui::Buttons::YesNo}), ui::Answer::No);
+        EXPECT_EQ(family, "Liberation Sans");
+        QFont arial("Liberation Sans");
+        arial.setPointSize(points);
+        EXPECT_DOUBLE_EQ(distance, 8 * QFontMetricsF(arial).averageCharWidth()) << points;
+        ASSERT_EQ(columns.size(), 7u) << points;
+        // The amounts of the first four lines stand in one column, the three results in another.
+        for (int k : {1, 2, 3})
+            EXPECT_EQ(columns[k], columns[0]) << points << " pt, line " << k;
+        for (int k : {5, 6})
+            EXPECT_EQ(columns[k], columns[4]) << points << " pt, line " << k;
+    }
+    QApplication::setFont(before);
 }
 
 TEST(QtDialogsTest, MessageBoxTitleDefaultsToTheProgramsName) {

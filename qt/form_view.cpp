@@ -48,7 +48,13 @@ int buttonsOf(Qt::MouseButtons buttons) {
 }  // namespace
 
 FormView::FormView(ui::Form& form) : form_(&form) {
-    window_ = new QWidget(nullptr, Qt::Window);
+    // A tool window keeps out of the taskbar; the title bar offers only the buttons the window has.
+    Qt::WindowFlags flags = form.borderStyle() >= 4 || !form.showInTaskbar() ? Qt::Tool : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form.controlBox()) flags |= Qt::WindowCloseButtonHint;
+    if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    window_ = new QWidget(nullptr, flags);
     window_->setObjectName(q(form.name()));
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->installEventFilter(this);
@@ -156,6 +162,10 @@ void FormView::registerWidget(QObject* object, ui::Control& control, Role role) 
     if (auto* w = qobject_cast<QWidget*>(object)) {
         w->setFocusPolicy(Qt::NoFocus);
         w->setMouseTracking(true);
+        // A mouse event the control's widget leaves unaccepted (a move over a button) was the
+        // control's; passed on to the container it would reach the model a second time, as the
+        // container's own.
+        w->setAttribute(Qt::WA_NoMousePropagation);
     }
 }
 
@@ -509,14 +519,6 @@ void FormView::showEditMenu(ui::TextBox& box, const QPoint& globalPosition) {
     if (chosen && form_ && items_.count(&box)) edit(box, *chosen);
 }
 
-bool FormView::overInnerControl(QWidget* source, const QPoint& at, const ui::Control* control) const {
-    for (QWidget* child = source->childAt(at); child && child != source; child = child->parentWidget()) {
-        auto it = owners_.find(child);
-        if (it != owners_.end() && it->second.first != control) return true;
-    }
-    return false;
-}
-
 bool FormView::handleKey(ui::Control*, QKeyEvent* event) {
     if (!form_ || !form_->visible()) return true;
     activateByInput();
@@ -564,9 +566,7 @@ bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEv
 
     switch (event->type()) {
         case QEvent::MouseMove:
-            // A move over a control inside this one reaches the inner control only.
-            if (!overInnerControl(source ? source : main, mouse->position().toPoint(), &control))
-                ui::user::mouseMove(control, x, y, buttonsOf(mouse->buttons()), shift);
+            ui::user::mouseMove(control, x, y, buttonsOf(mouse->buttons()), shift);
             return false;
         case QEvent::MouseButtonPress:
             if (!left) {
@@ -638,9 +638,7 @@ bool FormView::handleWindowMouse(QEvent* event) {
     int x = toTwips(at.x(), dpiX()), y = toTwips(at.y(), dpiY());
     switch (event->type()) {
         case QEvent::MouseMove:
-            if (!overInnerControl(client_, at, nullptr))
-                ui::user::mouseMove(*form_, x, y, buttonsOf(mouse->buttons()),
-                                    shiftState(mouse->modifiers()));
+            ui::user::mouseMove(*form_, x, y, buttonsOf(mouse->buttons()), shiftState(mouse->modifiers()));
             return true;
         case QEvent::MouseButtonPress:
             backgroundPressed_ = mouse->button() == Qt::LeftButton;

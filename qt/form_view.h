@@ -85,8 +85,6 @@ class FormView : public QObject, private ViewHost {
     static std::optional<EditCommand> editCommandOf(const QKeyEvent* event);
     void edit(ui::TextBox& box, EditCommand command);
     void showEditMenu(ui::TextBox& box, const QPoint& globalPosition);
-    // Whether the point of `source` lies over the widget of a control other than `control` inside it.
-    bool overInnerControl(QWidget* source, const QPoint& at, const ui::Control* control) const;
 
     bool handleKey(ui::Control* control, QKeyEvent* event);
     bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);

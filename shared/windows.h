@@ -25,6 +25,7 @@ class Form8;
 class Form10;
 class Form11;
 class Form13;
+class Finance;
 
 class Windows {
   public:
@@ -49,6 +50,12 @@ class Windows {
     virtual Form13* loadedForm13() = 0;
     // The maker's web site ("https://www.veltrane.example", no trailing "/").
     virtual std::string makerSite() const = 0;
+
+    // The finance calculator.
+    virtual Finance& finance() = 0;
+    // Raises the desktop's calculator window, else starts the desktop's calculator; nothing when
+    // there is none.
+    virtual void desktopCalculator() = 0;
 
     // The case record (the document window's variables).
     virtual CaseRecord& record() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the program asks of the desktop around it: starting programs, opening web addresses, the
-// clipboard and the printers. The front end does it for real; tests record it (ui/testing).
+// clipboard, the printers and the other programs' windows. The front end does it for real; tests record it
+// (ui/testing).
 
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ class Desktop {
     virtual void setCurrentPrinter(const std::string& name) = 0;
     // The page layout and printing of rich-text documents; nullptr where there is none.
     virtual RichTextPages* richTextPages() { return nullptr; }
+    // The titles of the desktop's top-level windows, other programs' too; empty where the desktop
+    // does not list them (Wayland, no display).
+    virtual std::vector<std::string> windowTitles() { return {}; }
+    // Brings the first top-level window titled exactly `title` to the front; false when there is none
+    // or the desktop does not let us.
+    virtual bool activateWindow(const std::string& /*title*/) { return false; }
 };
 
 }  // namespace ui

@@ -77,4 +77,13 @@ std::unique_ptr<PrintJob> RecordingPages::startJob(const RichTextView&, const st
     return std::make_unique<RecordedJob>(jobs, jobs.size() - 1);
 }
 
+bool RecordingDesktop::activateWindow(const std::string& title) {
+    for (const std::string& window : windows)
+        if (window == title) {
+            activatedWindows.push_back(title);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace ui::testing

@@ -43,6 +43,9 @@ class RecordingDesktop : public Desktop {
     bool openUrlResult = true;
     std::vector<std::string> printerList = {"Test Printer", "PDF"};
     std::string current = "Test Printer";
+    // The other programs' windows on the desktop, and the titles activated, in order.
+    std::vector<std::string> windows;
+    std::vector<std::string> activatedWindows;
 
     bool start(const StartRequest& request) override;
     bool openUrl(const std::string& url) override;
@@ -54,6 +57,8 @@ class RecordingDesktop : public Desktop {
     void setCurrentPrinter(const std::string& name) override { current = name; }
     RecordingPages pages;
     RichTextPages* richTextPages() override { return &pages; }
+    std::vector<std::string> windowTitles() override { return windows; }
+    bool activateWindow(const std::string& title) override;
 };
 
 }  // namespace ui::testing
