@@ -14,7 +14,11 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }) {
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
+      form12_(screen_, [this] { return std::make_unique<Form12>(screen_, *this); }),
+      form14_(screen_, [this] { return std::make_unique<Form14>(screen_, *this); }),
+      form17_(screen_, [this] { return std::make_unique<Form17>(screen_, *this); }),
+      form18_(screen_, [this] { return std::make_unique<Form18>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
 }
 

@@ -14,7 +14,11 @@
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
+#include "mainscreen/about_box.h"
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/main_window.h"
+#include "mainscreen/online_menu.h"
+#include "mainscreen/order_page.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -81,6 +85,10 @@ class Program : public Windows {
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
     Form11& form11() override { return form11_.get(); }
+    Form12& form12() override { return form12_.get(); }
+    Form14& form14() override { return form14_.get(); }
+    Form17& form17() override { return form17_.get(); }
+    Form18& form18() override { return form18_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
 
     const std::string& commandLine() const override { return commandLine_; }
@@ -98,6 +106,10 @@ class Program : public Windows {
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
     Window<Form11>& form11Window() { return form11_; }
+    Window<Form12>& form12Window() { return form12_; }
+    Window<Form14>& form14Window() { return form14_; }
+    Window<Form17>& form17Window() { return form17_; }
+    Window<Form18>& form18Window() { return form18_; }
 
   private:
     ui::Screen screen_;
@@ -109,6 +121,10 @@ class Program : public Windows {
     Window<Form7> form7_;
     Window<Form8> form8_;
     Window<Form11> form11_;
+    Window<Form12> form12_;
+    Window<Form14> form14_;
+    Window<Form17> form17_;
+    Window<Form18> form18_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;

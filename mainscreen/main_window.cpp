@@ -6,6 +6,7 @@
 
 #include "documents/document_window.h"
 #include "mainscreen/clear_case.h"
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/help.h"
@@ -350,13 +351,12 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command :
-         std::initializer_list<ui::Control*>{&Command2, &Command17, &Command20, &Command21, &Command23})
+    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command17, &Command20, &Command23})
         command->onClick = [this] { periodPending(); };
     Command3.onClick = [this] {
         if (!periodPending()) startOver(windows_);
     };
-    Label44.onClick = [this] { periodPending(); };
+    connectShellLinks();
     Command1.onClick = [this] {
         if (!periodPending()) exitProgram();
     };
@@ -412,8 +412,8 @@ void Form1::connectHelp() {
             keyCode = 0;
             endProgram();
         } else if (alt && keyCode == ui::key::F2) {
-            // The program configuration window is not part of the program yet.
             keyCode = 0;
+            windows_.form17().show();
         } else if (keyCode == ui::key::Enter) {
             if (List3.visible()) return;
             // The name and description boxes have their own Enter.

@@ -21,6 +21,10 @@ class Form5;
 class Form7;
 class Form8;
 class Form11;
+class Form12;
+class Form14;
+class Form17;
+class Form18;
 
 class Windows {
   public:
@@ -38,6 +42,10 @@ class Windows {
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
     virtual Form11& form11() = 0;  // program overrides
+    virtual Form12& form12() = 0;  // the About box
+    virtual Form14& form14() = 0;  // the online menu
+    virtual Form17& form17() = 0;  // the program configuration
+    virtual Form18& form18() = 0;  // the order page
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;
