@@ -25,6 +25,7 @@
 // sorted | | Frame6 | | | label | Label16 | debt caption | | Frame7 | | | list | List4 | debt lines, sorted |
 // | Frame7 | |
 
+#include "affidavit/affidavit_lists.h"
 #include "shared/value.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -78,5 +79,16 @@ class Form2 : public ui::Form {
     // Combo1 to Combo9 in the order of their numbers.
     std::vector<ui::ComboBox*> combos();
 };
+
+// Copy the affidavit window's list box into the list its caption names (nothing when it names
+// none): List2 by Label3, List3 by Label15, List4 by Label16.
+void storeassetlist(Form2& form, AffidavitLists& lists);
+void storeexpenselist(Form2& form, AffidavitLists& lists);
+void storeinstallments(Form2& form, AffidavitLists& lists);
+// Add the list the caption names to its box (the caller has emptied it). An empty line ends the
+// list there: it keeps the lines before it and its count becomes that line's number.
+void loadassetlist(Form2& form, AffidavitLists& lists);
+void loadexpenselist(Form2& form, AffidavitLists& lists);
+void loadinstallments(Form2& form, AffidavitLists& lists);
 
 }  // namespace velt

@@ -90,6 +90,9 @@ class Program : public Windows {
     Form17& form17() override { return form17_.get(); }
     Form18& form18() override { return form18_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
+    CaseRecord& record() override { return form5(); }
+    void calc() override { form5().calc(); }
+    void clearCase() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.

@@ -3,9 +3,9 @@
 #include "calculation/calc.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
-#include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/case_record.h"
 #include "shared/windows.h"
 
 namespace velt {
@@ -70,7 +70,7 @@ void writeBack(const calculation::CalcInputs& in, Form1& main, Form7& credits, F
 
 void runCalc(Windows& windows) {
     Form1& main = windows.form1();
-    Form5& record = windows.form5();
+    CaseRecord& record = windows.record();
     // Reading the credits and overrides windows builds them, hidden, on first use.
     Form7& credits = windows.form7();
     Form11& overrides = windows.form11();

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/dialogs.h"
@@ -339,7 +338,7 @@ void Form1::connectChoices() {
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check5, &Check6, &Check7, &Check9, &Check10,
                               &Check11, &Check13, &Check14, &Check15}) {
         box->onClick = [this] {
-            if (oold.num() != -3) windows_.form5().calc();
+            if (oold.num() != -3) windows_.calc();
         };
     }
 
@@ -378,7 +377,7 @@ void Form1::runSplit() {
 }
 
 void Form1::recalculate() {
-    windows_.form5().calc();
+    windows_.calc();
     runSplit();
 }
 

@@ -4,7 +4,6 @@
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
-#include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/remembered_lines.h"
 #include "shared/windows.h"
@@ -58,7 +57,7 @@ void emptyOverrides(Form11& overrides) {
 
 void clearCase(Windows& windows) {
     Form1& main = windows.form1();
-    Form5& record = windows.form5();
+    CaseRecord& record = windows.record();
     main.resetInputs();
     emptyPartyFields(record);
     main.Label95.setCaption("");
@@ -76,7 +75,7 @@ void clearCase(Windows& windows) {
     // A missing or short file leaves the fields it does not reach empty.
     readRememberedLines(record, windows.folder());
     windows.affidavitLists().clearafflists();
-    record.calc();
+    windows.calc();
 }
 
 bool startOver(Windows& windows) {
@@ -91,10 +90,10 @@ bool startOver(Windows& windows) {
     if (answer != ui::Answer::Yes) return false;
     clearCase(windows);
 
-    Form5& document = windows.form5();
-    static_cast<CaseRecord&>(document) = CaseRecord{};
-    document.represent = "Petitioner";
-    document.petitioner = "NC";
+    CaseRecord& record = windows.record();
+    record = CaseRecord{};
+    record.represent = "Petitioner";
+    record.petitioner = "NC";
     Form7& credits = windows.form7();
     emptyCredits(credits);
     credits.Combo1.setText("0");
@@ -103,7 +102,7 @@ bool startOver(Windows& windows) {
     credits.Combo4.setText(" (none selected) ");
     credits.Check1.setValue(0);
     main.Label8.setCaption("");
-    readRememberedLines(document, windows.folder());
+    readRememberedLines(record, windows.folder());
     main.Label95.setCaption("$50.00");
     main.Command17.setEnabled(true);
     main.Command20.setEnabled(true);

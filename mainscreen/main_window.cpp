@@ -375,7 +375,7 @@ void Form1::connectButtons() {
         if (!periodPending()) leaveWindowSections();
     };
     Command15.onClick = [this, leaveWindowSections] {
-        Form5& record = windows_.form5();
+        CaseRecord& record = windows_.record();
         if (record.petitioner.str().empty()) record.petitioner = "C";
         if (!periodPending()) leaveWindowSections();
     };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "documents/document_window.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
@@ -137,7 +136,7 @@ void startUp(Windows& windows) {
     main.resetInputs();
     main.Label95.setCaption("");
     // The first use of the case record loads the document window, hidden.
-    readRememberedLinesAtStartUp(windows.form5(), windows.folder());
+    readRememberedLinesAtStartUp(windows.record(), windows.folder());
     main.Label95.setCaption("$50.00");
     showRememberedFolder(main);
     // Centred on the work area, at its outer size.
