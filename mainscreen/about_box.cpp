@@ -50,6 +50,8 @@ Form12::Form12(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form12"
             "This program calculates child support according to the Child Support Guidelines of the State of "
             "Iowa and prepares an affidavit of financial status.");
         Text1.setText(aboutText(main.File1.path(), windows_.folder()));
+        // Shown from its first line.
+        Text1.setSelStart(0);
     };
     onDeactivate = [this] { close(); };
     onKeyDown = [this](int& keyCode, int) {
