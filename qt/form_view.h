@@ -82,6 +82,7 @@ class FormView : public QObject {
     void applyTimer(Item& item);
     void applyForm(ui::Property property);
     void applyFormGeometry();
+    void applyFrame();
     void syncFocus();
 
     bool handleKey(ui::Control* control, QKeyEvent* event);

@@ -87,7 +87,17 @@ TEST_F(ShellView, AltF2OpensTheConfigurationWhereTabMovesAndEscClosesIt) {
     Form17& f = program.form17();
     waitShown(f);
     EXPECT_TRUE(f.isActive());
-    EXPECT_FALSE(window(f)->windowTitle().isEmpty());
+    EXPECT_EQ(window(f)->windowTitle(), "Veltrane 2007 - Program Configuration");
+    // A fixed dialog frame without minimise or maximise button, kept out of the task bar.
+    for (const ui::Form* form : std::initializer_list<const ui::Form*>{&f, &main}) {
+        SCOPED_TRACE(form->name());
+        const Qt::WindowFlags flags = window(*form)->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), form == &main);
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, form == &f)
+            << "only the main window is in the task bar";
+        EXPECT_EQ(window(*form)->minimumSize(), window(*form)->maximumSize()) << "not resizable";
+    }
     // Tab walks the colour options, the boxes and the buttons.
     std::vector<std::string> visited;
     for (int i = 0; i < 11; ++i) {
