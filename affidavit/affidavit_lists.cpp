@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shared/numbers.h"
+#include "shared/strings.h"
 
 namespace velt {
 namespace {
@@ -37,20 +38,14 @@ constexpr std::string_view kExpenseLoad[] = {"Household", "Personal ", "Transpor
                                              "Education", "Insurance", "Child Car", "Child and",
                                              "Recreatio", "Donations", "Monetary,", "Miscellan"};
 
-std::string_view trimmed(std::string_view s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string left(std::string_view s, size_t width) {
-    std::string out(trimmed(s));
+    std::string out = trimBlanks(s);
     if (out.size() < width) out.append(width - out.size(), ' ');
     return out;
 }
 
 std::string right(std::string_view s, size_t width) {
-    std::string out(trimmed(s));
+    std::string out = trimBlanks(s);
     if (out.size() < width) out.insert(0, width - out.size(), ' ');
     return out;
 }

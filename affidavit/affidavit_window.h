@@ -4,26 +4,32 @@
 // the parents' boxes. The itemised entries live in the affidavit lists (affidavit_lists.h); the list
 // boxes List2 to List4 show the one being edited.
 //
+// clang-format off
 // | kind | name | caption | twips (left, top, width, height) | container | tab |
 // |---|---|---|---|---|---|
-// | window | Form2 | "VELTRANE 2007 - AFFIDAVIT PROGRAM - TORVIK & MAYHEW PUBLISHING" | outer 9555 x 6615 | |
-// | | list | List1 | the 33 sections | 105, 105, 2955, 6150 | | | | combo | Combo1 | ownership: "Joint",
-// "Husband", "Wife", "With Child", "With 3rd Party" | | Frame2 | | | combo | Combo2 | both spouses in the
-// same dwelling: "No", "Yes" | | Frame5 | | | combo | Combo3 | where the children reside: "Family Dwelling",
-// "Elsewhere" | | Frame5 | | | combo | Combo4, Combo5, Combo6 | date of the financial status information:
-// month, "1st"-"31st", year | | Frame1 | | | combo | Combo7, Combo8, Combo9 | date sworn to the notary
-// public, the same lists | | Frame1 | | | text | Text3, Text4, Text5 | asset description (30), market value,
-// encumbrance (11) | | Frame2 | | | text | Text6, Text7 | attorney retainer fee (NC, C) | | Frame3 | | | text
-// | Text8, Text20 | disability and unemployment insurance (NC, C) | | Frame4 | | | text | Text1, Text9 /
-// Text2, Text10 | NC other deductions 1 and 2: description, amount | | Frame4 | | | text | Text21, Text22 /
-// Text23, Text24 | C other deductions 1 and 2: description, amount | | Frame4 | | | text | Text11 | who has
-// physical care of the children | | Frame5 | | | text | Text12, Text13 | expense description (29), monthly
-// amount | | Frame6 | | | text | Text14, Text15, Text16 | debt description (30), monthly payment, balance due
-// | | Frame7 | | | text | Text17, Text18, Text19 | requests: child support, spousal support, attorney fees |
-// | Frame8 | | | label | Label3 | asset category caption | | Frame2 | | | list | List2 | asset lines, sorted
-// | | Frame2 | | | label | Label15 | expense category caption | | Frame6 | | | list | List3 | expense lines,
-// sorted | | Frame6 | | | label | Label16 | debt caption | | Frame7 | | | list | List4 | debt lines, sorted |
-// | Frame7 | |
+// | window | Form2 | "VELTRANE 2007 - AFFIDAVIT PROGRAM - TORVIK & MAYHEW PUBLISHING" | outer 9555 x 6615 | | |
+// | list | List1 | the 33 sections | 105, 105, 2955, 6150 | | |
+// | combo | Combo1 | ownership: "Joint", "Husband", "Wife", "With Child", "With 3rd Party" | | Frame2 | |
+// | combo | Combo2 | both spouses in the same dwelling: "No", "Yes" | | Frame5 | |
+// | combo | Combo3 | where the children reside: "Family Dwelling", "Elsewhere" | | Frame5 | |
+// | combo | Combo4, Combo5, Combo6 | date of the financial status information: month, "1st"-"31st", year | | Frame1 | |
+// | combo | Combo7, Combo8, Combo9 | date sworn to the notary public, the same lists | | Frame1 | |
+// | text | Text3, Text4, Text5 | asset description (30), market value, encumbrance (11) | | Frame2 | |
+// | text | Text6, Text7 | attorney retainer fee (NC, C) | | Frame3 | |
+// | text | Text8, Text20 | disability and unemployment insurance (NC, C) | | Frame4 | |
+// | text | Text1, Text9 / Text2, Text10 | NC other deductions 1 and 2: description, amount | | Frame4 | |
+// | text | Text21, Text22 / Text23, Text24 | C other deductions 1 and 2: description, amount | | Frame4 | |
+// | text | Text11 | who has physical care of the children | | Frame5 | |
+// | text | Text12, Text13 | expense description (29), monthly amount | | Frame6 | |
+// | text | Text14, Text15, Text16 | debt description (30), monthly payment, balance due | | Frame7 | |
+// | text | Text17, Text18, Text19 | requests: child support, spousal support, attorney fees | | Frame8 | |
+// | label | Label3 | asset category caption | | Frame2 | |
+// | list | List2 | asset lines, sorted | | Frame2 | |
+// | label | Label15 | expense category caption | | Frame6 | |
+// | list | List3 | expense lines, sorted | | Frame6 | |
+// | label | Label16 | debt caption | | Frame7 | |
+// | list | List4 | debt lines, sorted | | Frame7 | |
+// clang-format on
 
 #include "affidavit/affidavit_lists.h"
 #include "shared/value.h"

@@ -31,10 +31,6 @@ const std::vector<ui::FileFilter> kFilters = {{"Veltrane Files (*.vlt)", "*.vlt"
                                               {"All Files (*.*)", "*.*"}};
 constexpr const char* kMask = "*";
 
-bool endsWith(const std::string& s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 ui::Form& formOf(Windows& windows, Owner owner) {
     switch (owner) {
         case Owner::Main:
@@ -302,11 +298,11 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
     if (path.empty()) return false;
     const std::string renamed =
         "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to ";
-    if (endsWith(path, ".dat")) {
+    if (path.ends_with(".dat")) {
         path.replace(path.size() - 4, 4, ".vlt");
         dialogs.msgBox(renamed + upperCase(path));
     }
-    if (!endsWith(path, ".vlt")) {
+    if (!path.ends_with(".vlt")) {
         path += ".vlt";
         dialogs.msgBox(renamed + upperCase(path));
     }

@@ -24,13 +24,9 @@ const char* const kAutoUpdateFile = "vlt-autoupdateconfig.txt";
 std::optional<int> zeroOrOne(const std::string& path) {
     const std::vector<std::string> lines = readSetting(path);
     if (lines.empty()) return std::nullopt;
-    std::string value = lines.front();
-    const size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    value = value.substr(first, value.find_last_not_of(' ') - first + 1);
-    if (value == "0") return 0;
-    if (value == "1") return 1;
-    return std::nullopt;
+    const std::optional<double> value = numberIn(lines.front());
+    if (value != 0.0 && value != 1.0) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 }  // namespace

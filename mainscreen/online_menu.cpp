@@ -1,5 +1,6 @@
 #include "mainscreen/online_menu.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "mainscreen/outside_programs.h"
 #include "mainscreen/web_address.h"
 #include "mainscreen/window_layout.h"
+#include "shared/numbers.h"
 #include "shared/settings.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -22,12 +24,9 @@ const char* const kInternetSupport = "Veltrane 2007 - Internet Support";
 int storedSetting(const std::string& path) {
     const std::vector<std::string> lines = readSetting(path);
     if (lines.empty()) return -1;
-    std::string value = lines.front();
-    const size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos) return -1;
-    value = value.substr(first, value.find_last_not_of(' ') - first + 1);
-    if (value == "0" || value == "1" || value == "2") return value[0] - '0';
-    return -1;
+    const std::optional<double> value = numberIn(lines.front());
+    if (value != 0.0 && value != 1.0 && value != 2.0) return -1;
+    return static_cast<int>(*value);
 }
 
 }  // namespace

@@ -2,24 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QTextEdit>
 #include <QTimer>
 #include <cmath>
 
@@ -41,25 +32,6 @@ namespace {
 using ui::Kind;
 using ui::Property;
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QColor colorOf(int rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-Qt::Alignment alignmentOf(ui::Alignment alignment) {
-    switch (alignment) {
-        case ui::Alignment::Right:
-            return Qt::AlignRight;
-        case ui::Alignment::Center:
-            return Qt::AlignHCenter;
-        default:
-            return Qt::AlignLeft;
-    }
-}
-
 int buttonsOf(Qt::MouseButtons buttons) {
     int mask = 0;
     if (buttons & Qt::LeftButton) mask |= ui::button::Left;
@@ -67,99 +39,6 @@ int buttonsOf(Qt::MouseButtons buttons) {
     if (buttons & Qt::MiddleButton) mask |= ui::button::Middle;
     return mask;
 }
-
-bool isList(Kind kind) {
-    return kind == Kind::ListBox || kind == Kind::FileListBox || kind == Kind::DirListBox;
-}
-
-// A multi-line box shows "\r\n" as one line break; positions are translated between the two.
-QString shownText(const std::string& text) {
-    QString s = q(text);
-    s.replace("\r\n", "\n");
-    return s;
-}
-int shownPosition(const QString& modelText, int position) {
-    int shown = position;
-    for (int i = 0; i + 1 < modelText.size() && i < position; ++i)
-        if (modelText[i] == '\r' && modelText[i + 1] == '\n' && i + 1 < position) --shown;
-    return shown;
-}
-int modelPosition(const QString& modelText, int shown) {
-    int model = 0;
-    for (int seen = 0; seen < shown && model < modelText.size(); ++seen) {
-        if (modelText[model] == '\r' && model + 1 < modelText.size() && modelText[model + 1] == '\n') ++model;
-        ++model;
-    }
-    return model;
-}
-
-// A caption's line breaks (CR LF, CR or LF) as Qt shows them.
-QString captionText(const std::string& text) {
-    QString s = q(text);
-    s.replace("\r\n", "\n");
-    s.replace('\r', '\n');
-    return s;
-}
-
-// A button's caption broken at blanks so that every line fits the button, as the platform wraps it.
-QString wrappedCaption(const QAbstractButton& button, const QString& caption, int indicator = 0) {
-    const QFontMetrics metrics(button.font());
-    const int room = std::max(1, button.width() - 8 - indicator);
-    QStringList lines;
-    for (const QString& paragraph : caption.split('\n')) {
-        QString line;
-        for (const QString& word : paragraph.split(' ')) {
-            const QString longer = line.isEmpty() ? word : line + ' ' + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines << line;
-    }
-    return lines.join('\n');
-}
-
-// Shapes paint themselves from the properties last copied in.
-class ShapeWidget : public QWidget {
-  public:
-    using QWidget::QWidget;
-    int shape = 0, borderColor = 0, borderWidth = 1, backStyle = 0, backColor = 0, fillColor = 0,
-        fillStyle = 1;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        int inset = std::max(1, borderWidth) / 2;
-        QRectF r = QRectF(rect()).adjusted(inset, inset, -inset - 1, -inset - 1);
-        if (shape == ui::Shape::Square || shape == ui::Shape::Circle || shape == ui::Shape::RoundedSquare) {
-            double side = std::min(r.width(), r.height());
-            r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-        }
-        QPen pen(colorOf(borderColor));
-        pen.setWidth(std::max(1, borderWidth));
-        painter.setPen(borderWidth > 0 ? pen : QPen(Qt::NoPen));
-        auto draw = [&](const QBrush& brush) {
-            painter.setBrush(brush);
-            if (shape == ui::Shape::Oval || shape == ui::Shape::Circle)
-                painter.drawEllipse(r);
-            else if (shape == ui::Shape::RoundedRectangle || shape == ui::Shape::RoundedSquare)
-                painter.drawRoundedRect(r, r.width() / 8, r.height() / 8);
-            else
-                painter.drawRect(r);
-        };
-        if (backStyle == 1) {
-            QPen keep = painter.pen();
-            painter.setPen(Qt::NoPen);
-            draw(colorOf(backColor));
-            painter.setPen(keep);
-        }
-        draw(fillStyle == 0 ? QBrush(colorOf(fillColor)) : QBrush(Qt::NoBrush));
-    }
-};
 
 }  // namespace
 
@@ -237,6 +116,25 @@ QWidget* FormView::parentFor(const ui::Control& control) {
     return client_;
 }
 
+Item* FormView::itemOf(ui::Control& control) {
+    if (!items_.count(&control)) build(control);
+    auto it = items_.find(&control);
+    return it == items_.end() ? nullptr : &it->second;
+}
+
+bool FormView::shows(const ui::Control& control) const {
+    return form_ && items_.count(&control);
+}
+
+QMenuBar* FormView::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(window_);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->show();
+    }
+    return menuBar_;
+}
+
 void FormView::build(ui::Control& control) {
     if (items_.count(&control)) return;
     Item& item = items_[&control];
@@ -256,193 +154,32 @@ void FormView::registerWidget(QObject* object, ui::Control& control, Role role) 
 }
 
 void FormView::createWidget(Item& item) {
-    ui::Control& c = *item.control;
-    QWidget* parent = nullptr;
-    if (c.kind() != Kind::Menu && c.kind() != Kind::Timer) parent = parentFor(c);
-    QWidget* w = nullptr;
-    switch (c.kind()) {
-        case Kind::TextBox: {
-            auto& box = static_cast<ui::TextBox&>(c);
-            item.multiLine = box.multiLine();
-            if (item.multiLine) {
-                auto* edit = new QPlainTextEdit(parent);
-                edit->setUndoRedoEnabled(false);
-                w = edit;
-                registerWidget(edit->viewport(), c, Role::Viewport);
-            } else {
-                auto* edit = new QLineEdit(parent);
-                edit->setContextMenuPolicy(Qt::NoContextMenu);
-                w = edit;
-            }
-            break;
-        }
-        case Kind::Label: {
-            auto* label = new QLabel(parent);
-            label->setTextFormat(Qt::PlainText);
-            w = label;
-            break;
-        }
-        case Kind::CommandButton:
-            w = new QPushButton(parent);
-            break;
-        case Kind::CheckBox: {
-            auto* box = new QCheckBox(parent);
-            box->setTristate(true);
-            box->setAutoFillBackground(true);
-            w = box;
-            break;
-        }
-        case Kind::OptionButton: {
-            auto* option = new QRadioButton(parent);
-            option->setAutoExclusive(false);
-            option->setAutoFillBackground(true);
-            w = option;
-            break;
-        }
-        case Kind::ComboBox:
-        case Kind::DriveListBox: {
-            auto* combo = new QComboBox(parent);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            item.style = c.kind() == Kind::ComboBox ? static_cast<ui::ComboBox&>(c).style()
-                                                    : ui::ComboBox::DropDownList;
-            combo->setEditable(item.style != ui::ComboBox::DropDownList);
-            if (combo->lineEdit()) {
-                combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
-                registerWidget(combo->lineEdit(), c, Role::Edit);
-            }
-            w = combo;
-            break;
-        }
-        case Kind::ListBox:
-        case Kind::FileListBox:
-        case Kind::DirListBox: {
-            auto* list = new QListWidget(parent);
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            list->setUniformItemSizes(true);
-            registerWidget(list->viewport(), c, Role::Viewport);
-            w = list;
-            break;
-        }
-        case Kind::Frame: {
-            auto* frame = new QGroupBox(parent);
-            frame->setAutoFillBackground(true);
-            w = frame;
-            break;
-        }
-        case Kind::PictureBox: {
-            auto* picture = new QFrame(parent);
-            picture->setAutoFillBackground(true);
-            w = picture;
-            break;
-        }
-        case Kind::Shape:
-            w = new ShapeWidget(parent);
-            break;
-        case Kind::RichTextView: {
-            auto* view = new QTextEdit(parent);
-            view->setReadOnly(true);
-            registerWidget(view->viewport(), c, Role::Viewport);
-            w = view;
-            break;
-        }
-        case Kind::Timer:
-            item.timer = new QTimer(this);
-            break;
-        case Kind::Menu: {
-            auto& menu = static_cast<ui::Menu&>(c);
-            ui::Menu* parentMenu = menu.parent();
-            QMenu* holder = nullptr;
-            if (parentMenu) {
-                if (!items_.count(parentMenu)) build(*parentMenu);
-                holder = items_[parentMenu].menu;
-            }
-            if (!parentMenu || !menu.children().empty()) {
-                if (!parentMenu && !menuBar_) {
-                    menuBar_ = new QMenuBar(window_);
-                    menuBar_->setNativeMenuBar(false);
-                    menuBar_->show();
-                }
-                item.menu = holder ? holder->addMenu(QString()) : menuBar_->addMenu(QString());
-                item.action = item.menu->menuAction();
-                // A closed menu leaves the focus nowhere: give it back to the model's control.
-                QObject::connect(item.menu, &QMenu::aboutToHide, this,
-                                 [this] { QTimer::singleShot(0, this, [this] { syncFocus(); }); });
-            } else if (holder) {
-                item.action = holder->addAction(QString());
-            }
-            break;
-        }
-    }
-    item.widget = w;
-    if (w) {
-        w->setObjectName(q(c.name()));
-        registerWidget(w, c, Role::Main);
+    const Binder& binder = binderFor(item.control->kind());
+    binder.create(item, *this);
+    if (QWidget* w = item.widget) {
+        w->setObjectName(q(item.control->name()));
+        registerWidget(w, *item.control, Role::Main);
         // Labels and shapes are drawn beneath the other controls of their container.
-        if (c.kind() == Kind::Label || c.kind() == Kind::Shape) w->lower();
+        if (item.control->kind() == Kind::Label || item.control->kind() == Kind::Shape) w->lower();
     }
-    connectSignals(item);
+    binder.connect(item, *this);
 }
 
-void FormView::connectSignals(Item& item) {
-    ui::Control* c = item.control;
-    auto guarded = [this](auto f) {
-        return [this, f](auto&&...) {
-            if (!mirroring_ && form_) f();
-        };
-    };
-    auto afterAction = [this](const ui::Control* control) {
-        auto it = items_.find(control);
-        if (it == items_.end()) return;
-        ++mirroring_;
-        applyValue(it->second);
-        applyText(it->second);
-        applySelection(it->second);
-        --mirroring_;
-    };
-    if (auto* button = qobject_cast<QAbstractButton*>(item.widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, this, guarded([c, afterAction] {
-                             ui::user::click(*c);
-                             afterAction(c);
-                         }));
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-        QObject::connect(combo, &QComboBox::activated, this, [this, c, afterAction](int index) {
-            if (mirroring_ || !form_) return;
-            if (c->kind() == Kind::ComboBox) {
-                ui::user::pick(static_cast<ui::ComboBox&>(*c), index);
-            } else {
-                ui::user::selectItem(static_cast<ui::ItemList&>(*c), index);
-            }
-            afterAction(c);
-        });
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-        auto report = guarded([this, c] { reportSelection(*c); });
-        QObject::connect(edit, &QLineEdit::selectionChanged, this, report);
-        QObject::connect(edit, &QLineEdit::cursorPositionChanged, this, report);
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(item.widget)) {
-        auto report = guarded([this, c] { reportSelection(*c); });
-        QObject::connect(edit, &QPlainTextEdit::selectionChanged, this, report);
-        QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, this, report);
-    }
-    if (item.action && !item.menu) {
-        QObject::connect(item.action, &QAction::triggered, this, guarded([c] { ui::user::click(*c); }));
-    }
-    if (item.timer) {
-        QObject::connect(item.timer, &QTimer::timeout, this, [this, c] {
-            if (form_ && items_.count(c)) static_cast<ui::Timer&>(*c).fire();
-        });
-    }
+void FormView::afterUserAction(const ui::Control& control) {
+    auto it = items_.find(&control);
+    if (it == items_.end()) return;
+    const Binder& binder = binderFor(control.kind());
+    ++mirroring_;
+    binder.applyValue(it->second);
+    binder.applyText(it->second);
+    binder.applySelection(it->second);
+    --mirroring_;
 }
 
 void FormView::release(Item& item) {
     for (auto it = owners_.begin(); it != owners_.end();)
         it = it->second.first == item.control ? owners_.erase(it) : std::next(it);
-    if (item.timer) {
-        item.timer->stop();
-        item.timer->deleteLater();
-    }
+    binderFor(item.control->kind()).release(item);
     if (item.widget) {
         // Child controls' widgets are released by their own removal; keep them from going with it.
         for (auto& [control, other] : items_)
@@ -451,8 +188,6 @@ void FormView::release(Item& item) {
         item.widget->hide();
         item.widget->deleteLater();
     }
-    if (item.action && !item.menu) item.action->deleteLater();
-    if (item.menu) item.menu->deleteLater();
     if (pressed_ == item.control) pressed_ = nullptr;
     item.widget = nullptr;
     item.timer = nullptr;
@@ -486,6 +221,13 @@ void FormView::apply(ui::Control& control, Property property) {
     auto it = items_.find(&control);
     if (it == items_.end()) return;
     Item& item = it->second;
+    const Binder& binder = binderFor(control.kind());
+    if (property == Property::MultiLine && binder.needsRebuild(item)) {
+        release(item);
+        createWidget(item);
+        applyAll(control);
+        return;
+    }
     ++mirroring_;
     QSignalBlocker block(item.widget);
     QSignalBlocker blockAction(item.action);
@@ -494,12 +236,12 @@ void FormView::apply(ui::Control& control, Property property) {
         case Property::Visible:
             if (w) w->setVisible(control.visible());
             if (item.action) item.action->setVisible(control.visible());
-            applyTimer(item);
+            binder.apply(item, property, *this);
             break;
         case Property::Enabled:
             if (w) w->setEnabled(control.enabled());
             if (item.action) item.action->setEnabled(control.enabled());
-            applyTimer(item);
+            binder.apply(item, property, *this);
             break;
         case Property::Left:
         case Property::Top:
@@ -509,7 +251,7 @@ void FormView::apply(ui::Control& control, Property property) {
             break;
         case Property::BackColor:
         case Property::ForeColor:
-            applyColors(item);
+            binder.applyColors(item);
             break;
         case Property::FontBold:
         case Property::FontSize:
@@ -524,153 +266,8 @@ void FormView::apply(ui::Control& control, Property property) {
                 if (control.kind() == Kind::Label || control.kind() == Kind::Shape) w->lower();
             }
             break;
-        case Property::Text:
-        case Property::Selection:
-            applyText(item);
-            break;
-        case Property::Caption: {
-            switch (control.kind()) {
-                case Kind::Label: {
-                    auto* label = static_cast<QLabel*>(w);
-                    label->setWordWrap(static_cast<ui::Label&>(control).wordWrap());
-                    label->setText(captionText(static_cast<ui::Label&>(control).caption()));
-                    break;
-                }
-                case Kind::CommandButton: {
-                    auto* button = static_cast<QPushButton*>(w);
-                    button->setText(wrappedCaption(
-                        *button, captionText(static_cast<ui::CommandButton&>(control).caption())));
-                    break;
-                }
-                case Kind::CheckBox: {
-                    // A caption longer than the box goes on in lines under its first.
-                    auto* box = static_cast<QCheckBox*>(w);
-                    const int indicator =
-                        box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
-                        box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-                    box->setText(
-                        wrappedCaption(*box, q(static_cast<ui::CheckBox&>(control).caption()), indicator));
-                    break;
-                }
-                case Kind::OptionButton:
-                    static_cast<QAbstractButton*>(w)->setText(
-                        q(static_cast<ui::OptionButton&>(control).caption()));
-                    break;
-                case Kind::Frame:
-                    static_cast<QGroupBox*>(w)->setTitle(q(static_cast<ui::Frame&>(control).caption()));
-                    break;
-                case Kind::Menu: {
-                    const std::string& text = static_cast<ui::Menu&>(control).caption();
-                    if (item.action) {
-                        item.action->setSeparator(text == "-");
-                        item.action->setText(q(text));
-                    }
-                    break;
-                }
-                default:
-                    break;
-            }
-            break;
-        }
-        case Property::Alignment:
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setAlignment(alignmentOf(static_cast<ui::TextBox&>(control).alignment()) |
-                                   Qt::AlignVCenter);
-            if (auto* label = qobject_cast<QLabel*>(w))
-                label->setAlignment(alignmentOf(static_cast<ui::Label&>(control).alignment()) | Qt::AlignTop);
-            break;
-        case Property::MultiLine:
-            if (control.kind() == Kind::TextBox &&
-                static_cast<ui::TextBox&>(control).multiLine() != item.multiLine) {
-                block.unblock();
-                release(item);
-                createWidget(item);
-                --mirroring_;
-                applyAll(control);
-                return;
-            }
-            break;
-        case Property::Style:
-            if (control.kind() == Kind::ComboBox) {
-                auto* combo = static_cast<QComboBox*>(w);
-                item.style = static_cast<ui::ComboBox&>(control).style();
-                combo->setEditable(item.style != ui::ComboBox::DropDownList);
-                if (combo->lineEdit()) registerWidget(combo->lineEdit(), control, Role::Edit);
-                applyItems(item);
-            }
-            break;
-        case Property::ScrollBars:
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-                int bars = static_cast<ui::TextBox&>(control).scrollBars();
-                edit->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                edit->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-            }
-            break;
-        case Property::Locked:
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setReadOnly(static_cast<ui::TextBox&>(control).locked());
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
-                edit->setReadOnly(static_cast<ui::TextBox&>(control).locked());
-            break;
-        case Property::PasswordChar:
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setEchoMode(static_cast<ui::TextBox&>(control).passwordChar().empty()
-                                      ? QLineEdit::Normal
-                                      : QLineEdit::Password);
-            break;
-        case Property::BorderStyle:
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setFrame(static_cast<ui::TextBox&>(control).borderStyle() != 0);
-            if (auto* label = qobject_cast<QLabel*>(w))
-                label->setFrameStyle(static_cast<ui::Label&>(control).borderStyle() != 0
-                                         ? QFrame::Panel | QFrame::Sunken
-                                         : QFrame::NoFrame);
-            if (auto* frame = qobject_cast<QGroupBox*>(w))
-                frame->setFlat(static_cast<ui::Frame&>(control).borderStyle() == 0);
-            if (control.kind() == Kind::PictureBox)
-                static_cast<QFrame*>(w)->setFrameStyle(
-                    static_cast<ui::PictureBox&>(control).borderStyle() != 0 ? QFrame::Panel | QFrame::Sunken
-                                                                             : QFrame::NoFrame);
-            break;
-        case Property::BackStyle:
-        case Property::Shape:
-            if (control.kind() == Kind::Label)
-                w->setAutoFillBackground(static_cast<ui::Label&>(control).backStyle() != 0);
-            if (control.kind() == Kind::Shape) applyColors(item);
-            break;
-        case Property::Value:
-            applyValue(item);
-            break;
-        case Property::Items:
-        case Property::Sorted:
-            applyItems(item);
-            break;
-        case Property::ListIndex:
-            applyValue(item);
-            break;
-        case Property::TopIndex:
-            if (auto* list = qobject_cast<QListWidget*>(w);
-                list && (control.kind() == Kind::ListBox || control.kind() == Kind::FileListBox)) {
-                int top = static_cast<ui::ListBox&>(control).topIndex();
-                if (top >= 0 && top < list->count())
-                    list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
-            }
-            break;
-        case Property::Interval:
-            applyTimer(item);
-            break;
-        case Property::Checked:
-            if (item.action && !item.menu) {
-                bool checked = static_cast<ui::Menu&>(control).checked();
-                item.action->setCheckable(checked || item.action->isCheckable());
-                item.action->setChecked(checked);
-            }
-            break;
-        case Property::Path:
-        case Property::Pattern:
-            break;  // the list's items follow
         default:
+            binder.apply(item, property, *this);
             break;
     }
     --mirroring_;
@@ -685,35 +282,6 @@ void FormView::applyGeometry(Item& item) {
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
 }
 
-void FormView::applyColors(Item& item) {
-    if (!item.widget) return;
-    const ui::Control& c = *item.control;
-    if (c.kind() == Kind::Shape) {
-        auto* shape = static_cast<ShapeWidget*>(item.widget);
-        const auto& s = static_cast<const ui::Shape&>(c);
-        shape->shape = s.shape();
-        shape->borderColor = s.borderColor();
-        shape->borderWidth = s.borderWidth();
-        shape->backStyle = s.backStyle();
-        shape->backColor = s.backColor();
-        shape->fillColor = s.fillColor();
-        shape->fillStyle = s.fillStyle();
-        shape->update();
-        return;
-    }
-    QPalette palette = item.widget->palette();
-    QColor back = colorOf(c.backColor()), fore = colorOf(c.foreColor());
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Window, back);
-        palette.setColor(group, QPalette::Base, back);
-        palette.setColor(group, QPalette::Button, back);
-        palette.setColor(group, QPalette::WindowText, fore);
-        palette.setColor(group, QPalette::Text, fore);
-        palette.setColor(group, QPalette::ButtonText, fore);
-    }
-    item.widget->setPalette(palette);
-}
-
 void FormView::applyFont(Item& item) {
     const ui::Control& c = *item.control;
     QFont font = item.widget ? item.widget->font() : QFont();
@@ -723,131 +291,6 @@ void FormView::applyFont(Item& item) {
     if (item.widget) item.widget->setFont(font);
     if (item.action) item.action->setFont(font);
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
-}
-
-void FormView::applyItems(Item& item) {
-    Kind kind = item.control->kind();
-    if (kind != Kind::ComboBox && kind != Kind::DriveListBox && !isList(kind)) return;
-    const auto& list = static_cast<const ui::ItemList&>(*item.control);
-    QStringList texts;
-    for (const std::string& text : list.items())
-        texts << q(text);
-    if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-        QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItems(texts);
-    } else if (auto* widget = qobject_cast<QListWidget*>(item.widget)) {
-        QSignalBlocker block(widget);
-        widget->clear();
-        widget->addItems(texts);
-    }
-    applyValue(item);
-    applyText(item);
-}
-
-void FormView::applyValue(Item& item) {
-    ui::Control& c = *item.control;
-    QSignalBlocker block(item.widget);
-    switch (c.kind()) {
-        case Kind::CheckBox: {
-            int value = static_cast<ui::CheckBox&>(c).value();
-            static_cast<QCheckBox*>(item.widget)
-                ->setCheckState(value == 1   ? Qt::Checked
-                                : value == 2 ? Qt::PartiallyChecked
-                                             : Qt::Unchecked);
-            break;
-        }
-        case Kind::OptionButton:
-            static_cast<QRadioButton*>(item.widget)->setChecked(static_cast<ui::OptionButton&>(c).value());
-            break;
-        case Kind::ComboBox:
-        case Kind::DriveListBox: {
-            auto* combo = static_cast<QComboBox*>(item.widget);
-            combo->setCurrentIndex(static_cast<ui::ItemList&>(c).listIndex());
-            break;
-        }
-        case Kind::ListBox:
-        case Kind::FileListBox:
-        case Kind::DirListBox: {
-            auto* list = static_cast<QListWidget*>(item.widget);
-            int index = static_cast<ui::ItemList&>(c).listIndex();
-            if (index < 0) {
-                list->clearSelection();
-                list->setCurrentRow(-1);
-            } else {
-                list->setCurrentRow(index);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void FormView::applyText(Item& item) {
-    ui::Control& c = *item.control;
-    QSignalBlocker block(item.widget);
-    if (c.kind() == Kind::TextBox) {
-        const std::string& text = static_cast<ui::TextBox&>(c).text();
-        if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-            if (edit->text() != q(text)) edit->setText(q(text));
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(item.widget)) {
-            QString shown = shownText(text);
-            if (edit->toPlainText() != shown) edit->setPlainText(shown);
-        }
-        applySelection(item);
-    } else if (c.kind() == Kind::ComboBox) {
-        auto& box = static_cast<ui::ComboBox&>(c);
-        auto* combo = static_cast<QComboBox*>(item.widget);
-        if (combo->isEditable()) {
-            if (combo->currentText() != q(box.text())) combo->setEditText(q(box.text()));
-            applySelection(item);
-        }
-    }
-}
-
-void FormView::applySelection(Item& item) {
-    ui::Control& c = *item.control;
-    ++mirroring_;
-    if (c.kind() == Kind::TextBox) {
-        auto& box = static_cast<ui::TextBox&>(c);
-        if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-            QSignalBlocker block(edit);
-            if (box.selLength() > 0)
-                edit->setSelection(box.selStart(), box.selLength());
-            else
-                edit->setCursorPosition(box.selStart());
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(item.widget)) {
-            QSignalBlocker block(edit);
-            QString model = q(box.text());
-            QTextCursor cursor = edit->textCursor();
-            cursor.setPosition(shownPosition(model, box.selStart()));
-            cursor.setPosition(shownPosition(model, box.selStart() + box.selLength()),
-                               QTextCursor::KeepAnchor);
-            edit->setTextCursor(cursor);
-        }
-    } else if (c.kind() == Kind::ComboBox) {
-        auto& box = static_cast<ui::ComboBox&>(c);
-        if (auto* edit = static_cast<QComboBox*>(item.widget)->lineEdit()) {
-            QSignalBlocker block(edit);
-            if (box.selLength() > 0)
-                edit->setSelection(box.selStart(), box.selLength());
-            else
-                edit->setCursorPosition(box.selStart());
-        }
-    }
-    --mirroring_;
-}
-
-void FormView::applyTimer(Item& item) {
-    if (!item.timer) return;
-    const auto& timer = static_cast<const ui::Timer&>(*item.control);
-    if (timer.enabled() && timer.interval() > 0) {
-        if (!item.timer->isActive() || item.timer->interval() != timer.interval())
-            item.timer->start(timer.interval());
-    } else {
-        item.timer->stop();
-    }
 }
 
 void FormView::applyFormGeometry() {
@@ -1056,11 +499,7 @@ bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEv
                 } else if (!control.hasFocus()) {
                     ui::user::focus(control);
                 }
-                if (items_.count(key)) {
-                    ++mirroring_;
-                    applyValue(items_[key]);
-                    --mirroring_;
-                }
+                if (items_.count(key)) afterUserAction(control);
                 return role == Role::Viewport;
             }
             if (kind == Kind::CommandButton || kind == Kind::CheckBox || kind == Kind::OptionButton)

@@ -1,9 +1,9 @@
 #pragma once
-// The Qt window of one form model. Every control gets the matching widget at its twip rectangle
-// inside its container's widget; every property change of the model is mirrored with the widget's
-// signals blocked, and the user's keys, clicks, picks and focus moves become ui::user actions, one
-// each. Qt's focus is only ever a mirror of the model's: focus events of the platform (popups,
-// dialogs, other windows) are never reported.
+// The Qt window of one form model. Every control gets the widget of its kind's binder (qt/binder.h)
+// at its twip rectangle inside its container's widget; every property change of the model is mirrored with
+// the widget's signals blocked, and the user's keys, clicks, picks and focus moves become ui::user actions,
+// one each. Qt's focus is only ever a mirror of the model's: focus events of the platform (popups, dialogs,
+// other windows) are never reported.
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "qt/binder.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -27,7 +28,7 @@ namespace qtview {
 int toPixels(int twips, double dpi);
 int toTwips(int pixels, double dpi);
 
-class FormView : public QObject {
+class FormView : public QObject, private ViewHost {
   public:
     explicit FormView(ui::Form& form);
     ~FormView() override;
@@ -50,45 +51,34 @@ class FormView : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Role { Main, Edit, Viewport };
-    struct Item {
-        ui::Control* control = nullptr;
-        QWidget* widget = nullptr;
-        QMenu* menu = nullptr;
-        QAction* action = nullptr;
-        QTimer* timer = nullptr;
-        int watchId = 0;
-        bool multiLine = false;
-        int style = 0;
-    };
-
     void build(ui::Control& control);
     void createWidget(Item& item);
     void destroy(ui::Control& control);
     void release(Item& item);
-    void registerWidget(QObject* object, ui::Control& control, Role role);
-    void connectSignals(Item& item);
-    QWidget* parentFor(const ui::Control& control);
+
+    // What the binders ask of the view.
+    QWidget* parentFor(const ui::Control& control) override;
+    void registerWidget(QObject* object, ui::Control& control, Role role) override;
+    bool quiet() const override { return mirroring_ > 0 || !form_; }
+    void afterUserAction(const ui::Control& control) override;
+    void reportSelection(ui::Control& control) override;
+    Item* itemOf(ui::Control& control) override;
+    bool shows(const ui::Control& control) const override;
+    QMenuBar* menuBar() override;
+    void syncFocus() override;
+    QObject* context() override { return this; }
 
     void apply(ui::Control& control, ui::Property property);
     void applyAll(ui::Control& control);
     void applyGeometry(Item& item);
-    void applyColors(Item& item);
     void applyFont(Item& item);
-    void applyItems(Item& item);
-    void applySelection(Item& item);
-    void applyValue(Item& item);
-    void applyText(Item& item);
-    void applyTimer(Item& item);
     void applyForm(ui::Property property);
     void applyFormGeometry();
     void applyFrame();
-    void syncFocus();
 
     bool handleKey(ui::Control* control, QKeyEvent* event);
     bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);
     bool handleWindowMouse(QEvent* event);
-    void reportSelection(ui::Control& control);
     void activateByInput();
 
     ui::Form* form_;

@@ -44,6 +44,7 @@ class ShellView : public ::testing::Test, protected testing::ProgramParts {
     void SetUp() override {
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window(main)));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window(main)));
     }
     ~ShellView() override { setCurrentFolder(previousFolder); }
 
@@ -63,8 +64,8 @@ class ShellView : public ::testing::Test, protected testing::ProgramParts {
         QApplication::processEvents();
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* target = focused();
-        ASSERT_NE(target, nullptr);
+        QWidget* target = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (target = focused()) != nullptr; }, 2000)) << "no focus";
         QTest::keyClick(target, k, modifiers);
         QApplication::processEvents();
     }
@@ -73,6 +74,8 @@ class ShellView : public ::testing::Test, protected testing::ProgramParts {
         QApplication::processEvents();
         ASSERT_NE(window(form), nullptr) << form.name();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window(form))) << form.name();
+        // On a real X server the window becomes active a moment after it shows.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window(form))) << form.name();
     }
 
     std::string previousFolder = currentFolder();

@@ -29,8 +29,10 @@ class Xdg : public ::testing::Test {
     }
     ~Xdg() override {
         for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name, value->c_str(), 1);
-            else ::unsetenv(name);
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
         }
     }
     void write(const fs::path& file, const std::string& text) const {
@@ -44,8 +46,12 @@ class Xdg : public ::testing::Test {
     testing::TempFolder home;
 
   private:
-    static constexpr const char* kNames[] = {"HOME",          "XDG_DATA_HOME",   "XDG_DATA_DIRS",
-                                             "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"};
+    static constexpr const char* kNames[] = {"HOME",
+                                             "XDG_DATA_HOME",
+                                             "XDG_DATA_DIRS",
+                                             "XDG_CONFIG_HOME",
+                                             "XDG_CONFIG_DIRS",
+                                             "XDG_CURRENT_DESKTOP"};
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
