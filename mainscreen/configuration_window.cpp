@@ -15,21 +15,13 @@
 #include "ui/dialogs.h"
 
 namespace velt {
-namespace {
-
-const char* const kAutoUpdateFile = "vlt-autoupdateconfig.txt";
-
-// Line 1 of a worksheet option's file: 0 or 1 (blanks around it allowed); nothing when the file is
-// missing or unreadable or holds another value.
-std::optional<int> zeroOrOne(const std::string& path) {
+std::optional<int> storedChoice(const std::string& path, int highest) {
     const std::vector<std::string> lines = readSetting(path);
     if (lines.empty()) return std::nullopt;
     const std::optional<double> value = numberIn(lines.front());
-    if (value != 0.0 && value != 1.0) return std::nullopt;
+    if (!value || *value < 0 || *value > highest || *value != static_cast<int>(*value)) return std::nullopt;
     return static_cast<int>(*value);
 }
-
-}  // namespace
 
 Form17::Form17(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form17"), windows_(windows) {
     setCaption("Veltrane 2007 - Program Configuration");
@@ -75,10 +67,10 @@ void Form17::loadSettings() {
     // Ticked exactly when start-up runs the update check.
     Check3.setValue(readSettingNumber(windows_.folder() + kAutoUpdateFile, 0) != 0 ? 1 : 0);
     Form5& documents = windows_.form5();
-    if (const std::optional<int> weekly = zeroOrOne(windows_.folder() + "vlt-weekly.txt")) {
+    if (const std::optional<int> weekly = storedChoice(windows_.folder() + "vlt-weekly.txt", 1)) {
         Check1.setValue(*weekly);
         documents.Check2.setValue(*weekly);
-        if (const std::optional<int> medical = zeroOrOne(windows_.folder() + "vlt-medpercent.txt")) {
+        if (const std::optional<int> medical = storedChoice(windows_.folder() + "vlt-medpercent.txt", 1)) {
             Check2.setValue(*medical);
             documents.Check1.setValue(*medical);
         }

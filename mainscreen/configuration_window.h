@@ -4,6 +4,9 @@
 // and by Alt+F2 without blocking the main window; it closes when another window of the program
 // becomes active. Every setting is written at once when it changes.
 
+#include <optional>
+#include <string>
+
 #include "mainscreen/main_window.h"
 #include "shared/value.h"
 #include "shared/windows.h"
@@ -11,6 +14,13 @@
 #include "ui/form.h"
 
 namespace velt {
+
+// The automatic update setting in the program folder: start-up checks for updates unless it holds 0.
+inline constexpr const char* kAutoUpdateFile = "vlt-autoupdateconfig.txt";
+
+// Line 1 of a settings file when it is a whole number from 0 to `highest` (blanks around it allowed);
+// nothing when the file is missing or unreadable or holds anything else.
+std::optional<int> storedChoice(const std::string& path, int highest);
 
 namespace form17layout {
 using enum ui::Kind;

@@ -13,6 +13,7 @@
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/help.h"
 #include "mainscreen/startup.h"
+#include "mainscreen/window_layout.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -114,34 +115,10 @@ void Form1::resetInputs() {
 // ----- layout -----------------------------------------------------------------------------------
 
 void Form1::applyLayout() {
-    for (const ControlLayout& row : kForm1Layout) {
-        ui::Control* c = find(row.name);
-        if (!c || c->kind() != row.kind)
-            throw std::logic_error(std::string("Form1 has no control ") + row.name);
-        if (*row.container) c->setContainer(find(row.container));
-        c->move(row.left, row.top, row.width, row.height);
-        if (row.tab >= 0)
-            c->setTabIndex(row.tab);
-        else
-            c->setTabStop(false);
-        switch (row.kind) {
-            case ui::Kind::Label:
-                static_cast<ui::Label*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::CommandButton:
-                static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::CheckBox:
-                static_cast<ui::CheckBox*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::Frame:
-                static_cast<ui::Frame*>(c)->setCaption(row.caption);
-                c->setVisible(false);
-                break;
-            default:
-                break;
-        }
-    }
+    applyControlLayout(*this, kForm1Layout);
+    // The panels wait for their navigation row.
+    for (const ControlLayout& row : kForm1Layout)
+        if (row.kind == ui::Kind::Frame) find(row.name)->setVisible(false);
 
     // Column headings and titles.
     for (const ControlLayout& row : kForm1Layout)

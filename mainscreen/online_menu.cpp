@@ -16,18 +16,7 @@
 namespace velt {
 namespace {
 
-const char* const kAutoUpdateFile = "vlt-autoupdateconfig.txt";
 const char* const kInternetSupport = "Veltrane 2007 - Internet Support";
-
-// The stored setting as a whole number 0 to 2; -1 when the file is missing, unreadable or holds
-// anything else.
-int storedSetting(const std::string& path) {
-    const std::vector<std::string> lines = readSetting(path);
-    if (lines.empty()) return -1;
-    const std::optional<double> value = numberIn(lines.front());
-    if (value != 0.0 && value != 1.0 && value != 2.0) return -1;
-    return static_cast<int>(*value);
-}
 
 }  // namespace
 
@@ -67,14 +56,14 @@ Form14::Form14(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form14"
 
 void Form14::loadSetting() {
     const std::string path = windows_.folder() + kAutoUpdateFile;
-    const int stored = storedSetting(path);
-    if (stored < 0) {
+    const std::optional<int> stored = storedChoice(path, 2);
+    if (!stored) {
         writeSetting(path, {"1"});
         Check2.setValue(1);
         return;
     }
     // A stored 0 clears the box, and its click asks at once whether to turn the check back on.
-    Check2.setValue(stored);
+    Check2.setValue(*stored);
 }
 
 void Form14::manualUpdate() {
