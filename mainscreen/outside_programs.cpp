@@ -4,17 +4,12 @@
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/screen.h"
+#include "ui/text.h"
 
 namespace velt {
 
 std::string outsideProgramPath(const std::string& programFolder, std::string_view name) {
-    constexpr std::string_view exe = ".exe";
-    if (name.size() > exe.size()) {
-        std::string tail(name.substr(name.size() - exe.size()));
-        for (char& c : tail)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (tail == exe) name.remove_suffix(exe.size());
-    }
+    if (name.size() > 4 && ui::text::lower(name).ends_with(".exe")) name.remove_suffix(4);
     return withSeparator(programFolder) + std::string(name);
 }
 

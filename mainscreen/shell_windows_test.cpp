@@ -20,6 +20,7 @@
 #include "mainscreen/desktop_icon.h"
 #include "mainscreen/online_menu.h"
 #include "mainscreen/order_page.h"
+#include "mainscreen/outside_programs.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
@@ -594,6 +595,18 @@ TEST(ShellFolders, TheOrderFormOfAFolderWithBlanksIsOneArgument) {
     ASSERT_TRUE(user::click(program.form18().Command3));
     ASSERT_EQ(desktop.started.size(), 1u);
     EXPECT_EQ(desktop.started[0].arguments, std::vector<std::string>{folder + "2008orderform.rtf"});
+}
+
+TEST(OutsidePrograms, AnExeNameIsTheProgramFoldersFileWithoutIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"lexreader.exe", "/opt/velt/lexreader"},
+        {"VLT-WP.EXE", "/opt/velt/VLT-WP"},
+        {"2007-VLT-register.exe", "/opt/velt/2007-VLT-register"},
+        {"netlaunch", "/opt/velt/netlaunch"},
+        {".exe", "/opt/velt/.exe"},
+        {"setup.exe.txt", "/opt/velt/setup.exe.txt"}};
+    for (auto [name, path] : cases)
+        EXPECT_EQ(outsideProgramPath("/opt/velt", name), path) << name;
 }
 
 // ----- About box, Guidelines, HELP ------------------------------------------------------------------
