@@ -18,7 +18,11 @@
 #include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
 #include "forminfo/lawyer_list_window.h"
+#include "mainscreen/about_box.h"
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/main_window.h"
+#include "mainscreen/online_menu.h"
+#include "mainscreen/order_page.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -92,6 +96,10 @@ class Program : public Windows {
     std::string makerSite() const override;
     Finance& finance() override { return finance_.get(); }
     void desktopCalculator() override;
+    Form12& form12() override { return form12_.get(); }
+    Form14& form14() override { return form14_.get(); }
+    Form17& form17() override { return form17_.get(); }
+    Form18& form18() override { return form18_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
@@ -118,6 +126,10 @@ class Program : public Windows {
     Window<Form11>& form11Window() { return form11_; }
     Window<Form13>& form13Window() { return form13_; }
     Window<Finance>& financeWindow() { return finance_; }
+    Window<Form12>& form12Window() { return form12_; }
+    Window<Form14>& form14Window() { return form14_; }
+    Window<Form17>& form17Window() { return form17_; }
+    Window<Form18>& form18Window() { return form18_; }
 
   private:
     ui::Screen screen_;
@@ -133,6 +145,10 @@ class Program : public Windows {
     Window<Form11> form11_;
     Window<Form13> form13_;
     Window<Finance> finance_;
+    Window<Form12> form12_;
+    Window<Form14> form14_;
+    Window<Form17> form17_;
+    Window<Form18> form18_;
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;

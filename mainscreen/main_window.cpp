@@ -11,10 +11,12 @@
 #include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
 #include "mainscreen/clear_case.h"
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/help.h"
 #include "mainscreen/startup.h"
+#include "mainscreen/window_layout.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -116,34 +118,10 @@ void Form1::resetInputs() {
 // ----- layout -----------------------------------------------------------------------------------
 
 void Form1::applyLayout() {
-    for (const ControlLayout& row : kForm1Layout) {
-        ui::Control* c = find(row.name);
-        if (!c || c->kind() != row.kind)
-            throw std::logic_error(std::string("Form1 has no control ") + row.name);
-        if (*row.container) c->setContainer(find(row.container));
-        c->move(row.left, row.top, row.width, row.height);
-        if (row.tab >= 0)
-            c->setTabIndex(row.tab);
-        else
-            c->setTabStop(false);
-        switch (row.kind) {
-            case ui::Kind::Label:
-                static_cast<ui::Label*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::CommandButton:
-                static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::CheckBox:
-                static_cast<ui::CheckBox*>(c)->setCaption(row.caption);
-                break;
-            case ui::Kind::Frame:
-                static_cast<ui::Frame*>(c)->setCaption(row.caption);
-                c->setVisible(false);
-                break;
-            default:
-                break;
-        }
-    }
+    applyControlLayout(*this, kForm1Layout);
+    // The panels wait for their navigation row.
+    for (const ControlLayout& row : kForm1Layout)
+        if (row.kind == ui::Kind::Frame) find(row.name)->setVisible(false);
 
     // Column headings and titles.
     for (const ControlLayout& row : kForm1Layout)
@@ -337,13 +315,12 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command :
-         std::initializer_list<ui::Control*>{&Command2, &Command17, &Command20, &Command21, &Command23})
+    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command17, &Command20, &Command23})
         command->onClick = [this] { periodPending(); };
     Command3.onClick = [this] {
         if (!periodPending()) startOver(windows_);
     };
-    Label44.onClick = [this] { periodPending(); };
+    connectShellLinks();
     Command1.onClick = [this] {
         if (!periodPending()) exitProgram();
     };
@@ -409,8 +386,8 @@ void Form1::connectHelp() {
             keyCode = 0;
             endProgram();
         } else if (alt && keyCode == ui::key::F2) {
-            // The program configuration window is not part of the program yet.
             keyCode = 0;
+            windows_.form17().show();
         } else if (keyCode == ui::key::Enter) {
             if (List3.visible()) return;
             // The name and description boxes have their own Enter.

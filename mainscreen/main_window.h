@@ -402,6 +402,8 @@ class Form1 : public ui::Form {
     void connectChoices();
     void connectLifecycle();
     void connectClientFiles();
+    // The online menu, the order page, the About box, Guidelines and HELP (shell_links.cpp).
+    void connectShellLinks();
 
     // Amount entry.
     void enterAmount(ui::TextBox& box);

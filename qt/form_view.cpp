@@ -78,6 +78,7 @@ FormView::FormView(ui::Form& form) : form_(&form) {
     for (Property p : {Property::Caption, Property::BackColor, Property::Enabled, Property::MousePointer,
                        Property::Visible})
         applyForm(p);
+    applyFrame();
     applyFormGeometry();
 }
 
@@ -328,10 +329,29 @@ void FormView::applyFormGeometry() {
     int w = std::max(1, toPixels(form_->width(), dpiX()));
     int h = std::max(1, toPixels(form_->height(), dpiY()));
     window_->move(toPixels(form_->left(), dpiX()), toPixels(form_->top(), dpiY()));
-    window_->resize(w, h + menu);
+    const int style = form_->borderStyle();
+    if (style == 1 || style == 3 || style == 4)
+        window_->setFixedSize(w, h + menu);
+    else
+        window_->resize(w, h + menu);
     if (menuBar_) menuBar_->setGeometry(0, 0, w, menu);
     client_->setGeometry(0, menu, w, h);
     --mirroring_;
+}
+
+// The window's frame as the model asks for it: its buttons, whether it shows in the task bar (a tool
+// window does not) and whether the user can resize it (fixed single, fixed dialog, fixed tool window).
+void FormView::applyFrame() {
+    if (!form_) return;
+    const int style = form_->borderStyle();
+    Qt::WindowFlags flags = form_->showInTaskbar() && style != 4 && style != 5 ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_->controlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form_->minButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (form_->maxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    const bool shown = window_->isVisible();
+    if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
+    if (shown && !window_->isVisible()) window_->show();
 }
 
 void FormView::applyForm(Property property) {
@@ -355,6 +375,11 @@ void FormView::applyForm(Property property) {
         }
         case Property::Enabled:
             window_->setEnabled(form_->enabled());
+            break;
+        case Property::Buttons:
+        case Property::BorderStyle:
+            applyFrame();
+            applyFormGeometry();
             break;
         case Property::MousePointer:
             if (form_->mousePointer() == 11)

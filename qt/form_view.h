@@ -79,6 +79,7 @@ class FormView : public QObject, private ViewHost {
     void applyFont(Item& item);
     void applyForm(ui::Property property);
     void applyFormGeometry();
+    void applyFrame();
 
     // The editing commands of a text box: the keys and the context menu every desktop has.
     enum class EditCommand { Undo, Cut, Copy, Paste, PasteSelection, Delete, SelectAll };

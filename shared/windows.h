@@ -26,6 +26,10 @@ class Form10;
 class Form11;
 class Form13;
 class Finance;
+class Form12;
+class Form14;
+class Form17;
+class Form18;
 
 class Windows {
   public:
@@ -56,6 +60,10 @@ class Windows {
     // Raises the desktop's calculator window, else starts the desktop's calculator; nothing when
     // there is none.
     virtual void desktopCalculator() = 0;
+    virtual Form12& form12() = 0;  // the About box
+    virtual Form14& form14() = 0;  // the online menu
+    virtual Form17& form17() = 0;  // the program configuration
+    virtual Form18& form18() = 0;  // the order page
 
     // The case record (the document window's variables).
     virtual CaseRecord& record() = 0;

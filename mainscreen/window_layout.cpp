@@ -1,0 +1,42 @@
+#include "mainscreen/window_layout.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/controls.h"
+
+namespace velt {
+
+void applyControlLayout(ui::Form& form, std::span<const ControlLayout> table) {
+    for (const ControlLayout& row : table) {
+        ui::Control* c = form.find(row.name);
+        if (!c || c->kind() != row.kind) throw std::logic_error(form.name() + " has no control " + row.name);
+        if (*row.container) c->setContainer(form.find(row.container));
+        c->move(row.left, row.top, row.width, row.height);
+        if (row.tab >= 0)
+            c->setTabIndex(row.tab);
+        else
+            c->setTabStop(false);
+        switch (row.kind) {
+            case ui::Kind::Label:
+                static_cast<ui::Label*>(c)->setCaption(row.caption);
+                break;
+            case ui::Kind::CommandButton:
+                static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
+                break;
+            case ui::Kind::CheckBox:
+                static_cast<ui::CheckBox*>(c)->setCaption(row.caption);
+                break;
+            case ui::Kind::OptionButton:
+                static_cast<ui::OptionButton*>(c)->setCaption(row.caption);
+                break;
+            case ui::Kind::Frame:
+                static_cast<ui::Frame*>(c)->setCaption(row.caption);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace velt
