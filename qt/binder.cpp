@@ -30,6 +30,13 @@ bool isList(ui::Kind kind) {
     return kind == ui::Kind::ListBox || kind == ui::Kind::FileListBox || kind == ui::Kind::DirListBox;
 }
 
+QStringList itemTexts(const ui::Control& list) {
+    QStringList texts;
+    for (const std::string& text : static_cast<const ui::ItemList&>(list).items())
+        texts << q(text);
+    return texts;
+}
+
 QString captionText(const std::string& text) {
     QString s = q(text);
     s.replace("\r\n", "\n");

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -92,6 +93,8 @@ QString q(const std::string& text);
 QColor colorOf(int rgb);
 Qt::Alignment alignmentOf(ui::Alignment alignment);
 bool isList(ui::Kind kind);
+// The rows of a list, a combo or a drive, folder or file list, as Qt shows them.
+QStringList itemTexts(const ui::Control& list);
 // A caption's line breaks (CR LF, CR or LF) as Qt shows them.
 QString captionText(const std::string& text);
 // A button's caption broken at blanks so that every line fits the button, as the platform wraps it.

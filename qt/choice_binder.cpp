@@ -63,15 +63,11 @@ class ChoiceBinder : public Binder {
     }
 
     void applyItems(Item& item) const override {
-        const auto& list = static_cast<const ui::ItemList&>(*item.control);
-        QStringList texts;
-        for (const std::string& text : list.items())
-            texts << q(text);
         auto* combo = static_cast<QComboBox*>(item.widget);
         {
             QSignalBlocker block(combo);
             combo->clear();
-            combo->addItems(texts);
+            combo->addItems(itemTexts(*item.control));
         }
         applyValue(item);
         applyText(item);

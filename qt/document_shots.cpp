@@ -21,6 +21,7 @@
 #include "qt/rich_text_binder.h"
 #include "qt/rich_text_pages.h"
 #include "qt/screen_view.h"
+#include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -72,19 +73,11 @@ QImage grab(qtview::ScreenView& view, const ui::Form& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(out);
-    QApplication application(argc, argv);
-
-    velt::testing::TempFolder folder;
-    folder.seedFromData();
-    velt::testing::TempFolder machine;
-    const std::string previous = velt::currentFolder();
-    velt::setCurrentFolder(folder.folder());
+    qtview::testing::Shots shots(argc, argv);
+    if (!shots) return 2;
+    const std::filesystem::path& out = shots.out;
+    velt::testing::TempFolder& folder = shots.folder;
+    velt::testing::TempFolder& machine = shots.machine;
     YesDialogs dialogs;
     dialogs.pdf = (folder / "draft.pdf").string();
     PrintingDesktop desktop;
@@ -158,6 +151,5 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         check(main.isActive() && preview.visible(), "Esc shows the main window");
     }
-    velt::setCurrentFolder(previous);
     return failures == 0 ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include "finance/finance_window.h"
 #include "qt/dialogs.h"
 #include "qt/screen_view.h"
+#include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -75,19 +76,11 @@ QPoint middle(const QWidget& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(out);
-    QApplication application(argc, argv);
-
-    velt::testing::TempFolder folder;
-    folder.seedFromData();
-    velt::testing::TempFolder machine;
-    const std::string previous = velt::currentFolder();
-    velt::setCurrentFolder(folder.folder());
+    qtview::testing::Shots shots(argc, argv);
+    if (!shots) return 2;
+    const std::filesystem::path& out = shots.out;
+    velt::testing::TempFolder& folder = shots.folder;
+    velt::testing::TempFolder& machine = shots.machine;
 
     ShotDialogs dialogs;
     dialogs.summaryPicture = out / "finance-summary.png";
@@ -186,6 +179,5 @@ int main(int argc, char** argv) {
         check(main.isActive() && main.List1.hasFocus() && main.List1.listIndex() == 0,
               "the main window takes over on its first row");
     }
-    velt::setCurrentFolder(previous);
     return failures == 0 ? 0 : 1;
 }

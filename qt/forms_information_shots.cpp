@@ -23,6 +23,7 @@
 #include "forminfo/topic_panels.h"
 #include "mainscreen/custodial_colour.h"
 #include "qt/screen_view.h"
+#include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -80,19 +81,11 @@ int checkFit(const std::string& where, QWidget* window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(out);
-    QApplication application(argc, argv);
-
-    velt::testing::TempFolder folder;
-    folder.seedFromData();
-    velt::testing::TempFolder machine;
-    const std::string previous = velt::currentFolder();
-    velt::setCurrentFolder(folder.folder());
+    qtview::testing::Shots shots(argc, argv);
+    if (!shots) return 2;
+    const std::filesystem::path& out = shots.out;
+    velt::testing::TempFolder& folder = shots.folder;
+    velt::testing::TempFolder& machine = shots.machine;
     // The custodial column in "Lilac"; two lawyers on the firm's list.
     velt::writeLines(folder / velt::kCustodialColourFile, {"&H00FFF0F8"});
     velt::writeLines(folder / "vltlawy.txt",
@@ -168,6 +161,5 @@ int main(int argc, char** argv) {
         problems += checkFit("list of lawyers", lawyers);
         shoot("list-of-lawyers", lawyers);
     }
-    velt::setCurrentFolder(previous);
     return problems == 0 ? 0 : 1;
 }

@@ -48,15 +48,11 @@ class ListBinder : public Binder {
     }
 
     void applyItems(Item& item) const override {
-        const auto& list = static_cast<const ui::ItemList&>(*item.control);
-        QStringList texts;
-        for (const std::string& text : list.items())
-            texts << q(text);
         auto* widget = static_cast<QListWidget*>(item.widget);
         {
             QSignalBlocker block(widget);
             widget->clear();
-            widget->addItems(texts);
+            widget->addItems(itemTexts(*item.control));
         }
         applyValue(item);
     }

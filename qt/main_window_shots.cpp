@@ -15,8 +15,8 @@
 
 #include "app/program.h"
 #include "mainscreen/custodial_colour.h"
-#include "qt/look.h"
 #include "qt/screen_view.h"
+#include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -37,20 +37,11 @@ void enterAmount(velt::Form1& form, ui::TextBox& box, const std::string& amount,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(out);
-    QApplication application(argc, argv);
-    qtview::useProgramLook(application);
-
-    velt::testing::TempFolder folder;
-    folder.seedFromData();
-    velt::testing::TempFolder machine;
-    const std::string previous = velt::currentFolder();
-    velt::setCurrentFolder(folder.folder());
+    qtview::testing::Shots shots(argc, argv);
+    if (!shots) return 2;
+    const std::filesystem::path& out = shots.out;
+    velt::testing::TempFolder& folder = shots.folder;
+    velt::testing::TempFolder& machine = shots.machine;
     // The custodial column in "Lilac".
     velt::writeLines(folder / velt::kCustodialColourFile, {"&H00FFF0F8"});
 
@@ -139,6 +130,5 @@ int main(int argc, char** argv) {
         painter.end();
         if (!sheet.save(QString::fromStdString((out / "main-window.png").string()))) status = 1;
     }
-    velt::setCurrentFolder(previous);
     return status;
 }
