@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "affidavit/affidavit_window.h"
 #include "shared/numbers.h"
+#include "shared/strings.h"
 
 namespace velt {
 namespace {
@@ -38,48 +38,16 @@ constexpr std::string_view kExpenseLoad[] = {"Household", "Personal ", "Transpor
                                              "Education", "Insurance", "Child Car", "Child and",
                                              "Recreatio", "Donations", "Monetary,", "Miscellan"};
 
-std::string_view trimmed(std::string_view s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string left(std::string_view s, size_t width) {
-    std::string out(trimmed(s));
+    std::string out = trimBlanks(s);
     if (out.size() < width) out.append(width - out.size(), ' ');
     return out;
 }
 
 std::string right(std::string_view s, size_t width) {
-    std::string out(trimmed(s));
+    std::string out = trimBlanks(s);
     if (out.size() < width) out.insert(0, width - out.size(), ' ');
     return out;
-}
-
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-// A store copies the box row by row; an empty box only sets the count to 0.
-void store(const ui::ListBox& box, AffidavitLists& lists, int list) {
-    if (list == 0) return;
-    if (box.listCount() == 0)
-        lists.setCount(list, 0);
-    else
-        lists.store(list, box.items());
-}
-
-void load(ui::ListBox& box, AffidavitLists& lists, int list) {
-    if (list == 0) return;
-    const std::vector<std::string>& held = lists.held(list);
-    for (int k = 1; k <= lists.count(list); ++k) {
-        const std::string line = k <= static_cast<int>(held.size()) ? held[k - 1] : std::string();
-        if (line.empty()) {
-            lists.setCount(list, k);
-            return;
-        }
-        box.addItem(line);
-    }
 }
 
 }  // namespace
@@ -162,7 +130,7 @@ int assetListNamed(std::string_view caption) {
 
 int expenseListToStore(std::string_view caption) {
     for (int k = 0; k < 12; ++k)
-        if (startsWith(caption, kExpenseStore[k])) return kFirstExpenseList + k;
+        if (caption.starts_with(kExpenseStore[k])) return kFirstExpenseList + k;
     return 0;
 }
 
@@ -170,30 +138,6 @@ int expenseListToLoad(std::string_view caption) {
     for (int k = 0; k < 12; ++k)
         if (caption.substr(0, 9) == kExpenseLoad[k]) return kFirstExpenseList + k;
     return 0;
-}
-
-void storeassetlist(Form2& form, AffidavitLists& lists) {
-    store(form.List2, lists, assetListNamed(form.Label3.caption()));
-}
-
-void storeexpenselist(Form2& form, AffidavitLists& lists) {
-    store(form.List3, lists, expenseListToStore(form.Label15.caption()));
-}
-
-void storeinstallments(Form2& form, AffidavitLists& lists) {
-    store(form.List4, lists, startsWith(form.Label16.caption(), "Inst") ? kDebtList : 0);
-}
-
-void loadassetlist(Form2& form, AffidavitLists& lists) {
-    load(form.List2, lists, assetListNamed(form.Label3.caption()));
-}
-
-void loadexpenselist(Form2& form, AffidavitLists& lists) {
-    load(form.List3, lists, expenseListToLoad(form.Label15.caption()));
-}
-
-void loadinstallments(Form2& form, AffidavitLists& lists) {
-    load(form.List4, lists, startsWith(form.Label16.caption(), "Installme") ? kDebtList : 0);
 }
 
 }  // namespace velt

@@ -14,8 +14,6 @@
 
 namespace velt {
 
-class Form2;
-
 inline constexpr int kAffidavitListCount = 22;
 inline constexpr int kFirstExpenseList = 10;
 inline constexpr int kDebtList = 22;
@@ -79,16 +77,5 @@ char ownershipCode(std::string_view ownership);
 int assetListNamed(std::string_view caption);
 int expenseListToStore(std::string_view caption);
 int expenseListToLoad(std::string_view caption);
-
-// Copy the affidavit window's list box into the list its caption names (nothing when it names
-// none): List2 by Label3, List3 by Label15, List4 by Label16.
-void storeassetlist(Form2& form, AffidavitLists& lists);
-void storeexpenselist(Form2& form, AffidavitLists& lists);
-void storeinstallments(Form2& form, AffidavitLists& lists);
-// Add the list the caption names to its box (the caller has emptied it). An empty line ends the
-// list there: it keeps the lines before it and its count becomes that line's number.
-void loadassetlist(Form2& form, AffidavitLists& lists);
-void loadexpenselist(Form2& form, AffidavitLists& lists);
-void loadinstallments(Form2& form, AffidavitLists& lists);
 
 }  // namespace velt

@@ -6,6 +6,28 @@
 namespace velt {
 namespace {
 
+// A store copies the box row by row; an empty box only sets the count to 0.
+void store(const ui::ListBox& box, AffidavitLists& lists, int list) {
+    if (list == 0) return;
+    if (box.listCount() == 0)
+        lists.setCount(list, 0);
+    else
+        lists.store(list, box.items());
+}
+
+void load(ui::ListBox& box, AffidavitLists& lists, int list) {
+    if (list == 0) return;
+    const std::vector<std::string>& held = lists.held(list);
+    for (int k = 1; k <= lists.count(list); ++k) {
+        const std::string line = k <= static_cast<int>(held.size()) ? held[k - 1] : std::string();
+        if (line.empty()) {
+            lists.setCount(list, k);
+            return;
+        }
+        box.addItem(line);
+    }
+}
+
 constexpr const char* kSections[] = {"Exit Affidavit",
                                      "",
                                      "AFFIDAVIT OF FINANCIAL STATUS",
@@ -128,6 +150,30 @@ std::vector<ui::TextBox*> Form2::boxes() {
 
 std::vector<ui::ComboBox*> Form2::combos() {
     return {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8, &Combo9};
+}
+
+void storeassetlist(Form2& form, AffidavitLists& lists) {
+    store(form.List2, lists, assetListNamed(form.Label3.caption()));
+}
+
+void storeexpenselist(Form2& form, AffidavitLists& lists) {
+    store(form.List3, lists, expenseListToStore(form.Label15.caption()));
+}
+
+void storeinstallments(Form2& form, AffidavitLists& lists) {
+    store(form.List4, lists, form.Label16.caption().starts_with("Inst") ? kDebtList : 0);
+}
+
+void loadassetlist(Form2& form, AffidavitLists& lists) {
+    load(form.List2, lists, assetListNamed(form.Label3.caption()));
+}
+
+void loadexpenselist(Form2& form, AffidavitLists& lists) {
+    load(form.List3, lists, expenseListToLoad(form.Label15.caption()));
+}
+
+void loadinstallments(Form2& form, AffidavitLists& lists) {
+    load(form.List4, lists, form.Label16.caption().starts_with("Installme") ? kDebtList : 0);
 }
 
 }  // namespace velt

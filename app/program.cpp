@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "mainscreen/clear_case.h"
 #include "shared/folders.h"
 
 namespace velt {
@@ -29,6 +30,10 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
     // Quotes are never part of a path.
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     commandLine_ = line;
+}
+
+void Program::clearCase() {
+    velt::clearCase(*this);
 }
 
 void Program::endProgram() {

@@ -82,6 +82,9 @@ class Program : public Windows {
     Form8& form8() override { return form8_.get(); }
     Form11& form11() override { return form11_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
+    CaseRecord& record() override { return form5(); }
+    void calc() override { form5().calc(); }
+    void clearCase() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.

@@ -107,27 +107,6 @@ constexpr double kAdditionalDependents[] = {0, 135, 213, 279, 330, 383};
 // Ends the run: the caller runs the recovery.
 struct RunFailed {};
 
-// Whether a text is a whole number in the sense of the list fields: blanks around an optional sign,
-// digits with at most one point.
-std::optional<double> numberOf(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    bool digit = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9')
-            digit = true;
-        else if (text[i] == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digit) return std::nullopt;
-    return val(text);
-}
-
 class Run {
   public:
     Run(CalcInputs& in, CaseRecord& r, CalcEffects& fx, ui::Dialogs& dialogs, const CalcFolders& folders)
@@ -469,7 +448,7 @@ class Run {
         r_.mincs = 0;
         r_.maxcs = 0;
         fx_.Label40Visible = false;
-        const std::optional<double> children = numberOf(in_.Form1.Combo13);
+        const std::optional<double> children = numberIn(in_.Form1.Combo13);
         if (!children) throw RunFailed{};
         const double minimum = minimumSupport(*children);
         if (r_.msa.num() < minimum) {

@@ -16,41 +16,45 @@
 
 namespace velt::calculation {
 
-// Input fields of the main window `Form1` that the calculation reads, with their start-up values.
+// Input fields of the main window `Form1` that the calculation reads; their start-up values are
+// those of the windows' input tables.
 // Amount fields hold the text typed; a check holds 0 or 1; lists hold their item text.
 struct MainInputs {
+    MainInputs();  // every control at its start-up value (calculation/input_tables.h)
     // Income: wage, self-employment, alimony, interest (noncustodial odd, custodial even).
     std::string Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10;
     // Other income amounts, two rows per parent, and their Federal, State and FICA boxes.
     std::string Text28, Text30, Text34, Text36;
-    int Check1 = 1, Check2 = 1, Check3 = 1, Check5 = 1, Check6 = 1, Check7 = 1;
-    int Check9 = 1, Check10 = 1, Check11 = 1, Check13 = 1, Check14 = 1, Check15 = 1;
+    int Check1, Check2, Check3, Check5, Check6, Check7;
+    int Check9, Check10, Check11, Check13, Check14, Check15;
     // Other deductions: union dues, mandatory pension, medical insurance, unreimbursed medical, child
     // support, spousal support and medical support under prior orders, child care expenses.
     std::string Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text18;
     std::string Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26;
-    std::string Combo15 = "0", Combo17 = "0";   // children in child care
-    std::string Combo1 = "0", Combo2 = "0";     // qualified additional dependents
-    std::string Combo4 = "0", Combo5 = "1";     // dependent children claimed
-    std::string Combo7 = "No", Combo8 = "No";   // over age 65
-    std::string Combo9 = "No", Combo10 = "No";  // blind
-    std::string Combo11 = "Single", Combo12 = "Head of House";
-    std::string Combo13 = "1";         // support children
-    std::string Combo14 = "0 to 127";  // visitation days
+    std::string Combo15, Combo17;  // children in child care
+    std::string Combo1, Combo2;    // qualified additional dependents
+    std::string Combo4, Combo5;    // dependent children claimed
+    std::string Combo7, Combo8;    // over age 65
+    std::string Combo9, Combo10;   // blind
+    std::string Combo11, Combo12;  // filing status
+    std::string Combo13;           // support children
+    std::string Combo14;           // visitation days
 };
 
-// Controls of the credits window `Form7` that the calculation reads or fills, as first created.
+// Controls of the credits window `Form7` that the calculation reads or fills.
 struct CreditsInputs {
-    int Check1 = 0;                          // "Check this box to prevent automatic updating --->"
-    std::string Combo1 = "0", Combo2 = "0";  // dependents age seventeen and older
-    std::string Text2, Text6;                // federal credits amounts
-    std::string Text4, Text8;                // state credits amounts
-    std::string Combo3 = " (none selected) ", Combo4 = " (none selected) ";  // school districts
+    CreditsInputs();             // every control at its start-up value (calculation/input_tables.h)
+    int Check1;                  // "Check this box to prevent automatic updating --->"
+    std::string Combo1, Combo2;  // dependents age seventeen and older
+    std::string Text2, Text6;    // federal credits amounts
+    std::string Text4, Text8;    // state credits amounts
+    std::string Combo3, Combo4;  // school districts
 };
 
 // Boxes of the overrides window `Form11`; an override applies whenever its text is not empty.
 struct OverridesInputs {
-    int Check1 = 0;              // keep spousal support paid in taxable income
+    OverridesInputs();           // every control at its start-up value (calculation/input_tables.h)
+    int Check1;                  // keep spousal support paid in taxable income
     std::string Text31, Text40;  // federal tax
     std::string Text32, Text41;  // state tax
     std::string Text37, Text42;  // FICA

@@ -1,5 +1,7 @@
 #include "calculation/credits_window.h"
 
+#include "calculation/input_controls.h"
+
 #include <string>
 
 namespace velt {
@@ -17,15 +19,14 @@ Form7::Form7(ui::Screen& screen) : ui::Form(screen, "Form7") {
         dependents->setStyle(ui::ComboBox::DropDownList);
         for (int n = 0; n <= 15; ++n)
             dependents->addItem(std::to_string(n));
-        dependents->setText("0");
     }
     // The district lists get their items from the surtax list at start-up or activation.
     for (ui::ComboBox* district : {&Combo3, &Combo4}) {
         district->setStyle(ui::ComboBox::DropDownCombo);
         district->setSorted(true);
-        district->setText(" (none selected) ");
     }
     Check1.setCaption("Check this box to prevent automatic updating --->");
+    calculation::putToStartup(*this, calculation::form7Inputs());
 }
 
 }  // namespace velt

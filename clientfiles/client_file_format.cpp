@@ -6,6 +6,7 @@
 
 #include "affidavit/affidavit_lists.h"
 #include "shared/numbers.h"
+#include "shared/strings.h"
 
 namespace velt::clientfile {
 namespace {
@@ -147,11 +148,8 @@ std::string quoted(std::string_view line) {
 
 // A check box's state: 0, 1 or 2, written in the number style (an empty line is 0).
 bool isCheckState(std::string_view line) {
-    const size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return true;
-    const size_t last = line.find_last_not_of(' ');
-    const std::string_view digits = line.substr(first, last - first + 1);
-    return digits == "0" || digits == "1" || digits == "2";
+    const std::string digits = trimBlanks(line);
+    return digits.empty() || digits == "0" || digits == "1" || digits == "2";
 }
 
 struct Problem {
@@ -178,9 +176,8 @@ class Cursor {
     int count(std::string_view what, int perItem = 1) {
         const int number = lineNumber();
         const std::string& line = take("the number of " + std::string(what));
-        const size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos) return 0;
-        const std::string digits = line.substr(first, line.find_last_not_of(' ') - first + 1);
+        const std::string digits = trimBlanks(line);
+        if (digits.empty()) return 0;
         if (digits.size() > 9 ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             throw Problem{"Line " + std::to_string(number) + " should hold the number of " +

@@ -10,7 +10,6 @@
 #include "calculation/overrides_window.h"
 #include "clientfiles/password.h"
 #include "documents/document_window.h"
-#include "mainscreen/clear_case.h"
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
@@ -32,10 +31,6 @@ const std::vector<ui::FileFilter> kFilters = {{"Veltrane Files (*.vlt)", "*.vlt"
                                               {"All Files (*.*)", "*.*"}};
 constexpr const char* kMask = "*";
 
-bool endsWith(const std::string& s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 ui::Form& formOf(Windows& windows, Owner owner) {
     switch (owner) {
         case Owner::Main:
@@ -55,7 +50,7 @@ ui::Form& formOf(Windows& windows, Owner owner) {
 
 Value& valueOf(Windows& windows, const LineField& field) {
     if (field.owner == Owner::Record) {
-        if (Value* v = windows.form5().field(field.name)) return *v;
+        if (Value* v = windows.record().field(field.name)) return *v;
     } else if (field.owner == Owner::MainVariable) {
         Form1& main = windows.form1();
         for (auto [name, v] : {std::pair{"split", &main.split}, std::pair{"splitx", &main.splitx},
@@ -95,18 +90,18 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
         case Rule::Drop:
             return;
         case Rule::PetitionerNC:
-            if (isPetitioner(line, layout, "NC")) windows.form5().petitioner = "NC";
+            if (isPetitioner(line, layout, "NC")) windows.record().petitioner = "NC";
             return;
         case Rule::PetitionerC:
-            if (isPetitioner(line, layout, "C")) windows.form5().petitioner = "C";
+            if (isPetitioner(line, layout, "C")) windows.record().petitioner = "C";
             return;
         case Rule::Represent:
             if (layout == Layout::Current) {
-                windows.form5().represent = line;
+                windows.record().represent = line;
             } else {
                 const std::string role = ui::text::lower(line);
-                if (role == "petitioner") windows.form5().represent = "Petitioner";
-                if (role == "respondent") windows.form5().represent = "Respondent";
+                if (role == "petitioner") windows.record().represent = "Petitioner";
+                if (role == "respondent") windows.record().represent = "Respondent";
             }
             return;
         default:
@@ -259,13 +254,13 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
         }
     }
 
-    clearCase(windows);
+    windows.clearCase();
     main.f2open = path;
     applyClientFile(windows, file);
     main.oold = 0;
     main.f7old = 0;
     main.Label13.setCaption("Open file: " + path);
-    windows.form5().calc();
+    windows.calc();
     return true;
 }
 
@@ -303,11 +298,11 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
     if (path.empty()) return false;
     const std::string renamed =
         "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to ";
-    if (endsWith(path, ".dat")) {
+    if (path.ends_with(".dat")) {
         path.replace(path.size() - 4, 4, ".vlt");
         dialogs.msgBox(renamed + upperCase(path));
     }
-    if (!endsWith(path, ".vlt")) {
+    if (!path.ends_with(".vlt")) {
         path += ".vlt";
         dialogs.msgBox(renamed + upperCase(path));
     }

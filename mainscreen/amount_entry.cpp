@@ -6,10 +6,11 @@
 #include <cctype>
 #include <string_view>
 
-#include "documents/document_window.h"
+#include "calculation/input_tables.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/text.h"
 
 namespace velt {
 
@@ -32,25 +33,6 @@ std::string amountFormat(double value) {
 }
 
 namespace {
-
-// Blanks around an optional sign and digits with at most one point, at least one digit.
-bool isNumber(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    bool digit = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            digit = true;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
 
 struct Period {
     const char* letter;
@@ -75,12 +57,6 @@ constexpr Placement kPlacements[] = {
 int fieldNumber(const std::string& name) {
     if (!name.starts_with("text")) return 0;
     return static_cast<int>(val(std::string_view(name).substr(4)));
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 const char* const kLimitMessage = "Income exceeds program limits";
@@ -129,7 +105,7 @@ bool inSupportPicture(std::string_view text) {
 }  // namespace
 
 std::string amountFormat(const std::string& text) {
-    return isNumber(text) ? amountFormat(val(text)) : text;
+    return numberIn(text) ? amountFormat(val(text)) : text;
 }
 
 // ----- amount fields ---------------------------------------------------------------------------
@@ -205,7 +181,7 @@ void Form1::leaveAmount(ui::TextBox& box) {
 }
 
 void Form1::openPeriods(ui::TextBox& box) {
-    m1 = lower(box.name());
+    m1 = ui::text::lower(box.name());
     placePeriods();
     List3.setVisible(true);
 }
@@ -228,14 +204,9 @@ void Form1::placePeriods() {
 }
 
 void Form1::lockInputs(bool locked) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Text1,  &Text2,  &Text3,   &Text4,   &Text5,   &Text6,   &Text7,   &Text8,  &Text9,  &Text10,
-             &Text11, &Text12, &Text13,  &Text14,  &Text15,  &Text16,  &Text17,  &Text18, &Text19, &Text20,
-             &Text21, &Text22, &Text23,  &Text24,  &Text25,  &Text26,  &Text27,  &Text28, &Text29, &Text30,
-             &Text34, &Text35, &Text36,  &Combo1,  &Combo2,  &Combo3,  &Combo4,  &Combo5, &Combo6, &Combo7,
-             &Combo8, &Combo9, &Combo10, &Combo11, &Combo12, &Combo13, &Combo15, &Combo17}) {
-        if (!locked && (c == &Combo3 || c == &Combo6)) continue;
-        c->setEnabled(!locked);
+    for (const calculation::InputRow<calculation::MainInputs>& row : calculation::form1Inputs()) {
+        if (!(row.flags & calculation::kLocked) || (!locked && (row.flags & calculation::kKeptOff))) continue;
+        find(row.name)->setEnabled(!locked);
     }
 }
 
@@ -281,7 +252,7 @@ void Form1::period() {
     const int number = fieldNumber(m1.str());
     if (number > 0) {
         for (ui::TextBox* box : amountFields())
-            if (lower(box->name()) == m1.str()) field = box;
+            if (ui::text::lower(box->name()) == m1.str()) field = box;
     }
     if (field) {
         double amount = val(field->text());
@@ -339,7 +310,7 @@ void Form1::connectChoices() {
     for (ui::CheckBox* box : {&Check1, &Check2, &Check3, &Check5, &Check6, &Check7, &Check9, &Check10,
                               &Check11, &Check13, &Check14, &Check15}) {
         box->onClick = [this] {
-            if (oold.num() != -3) windows_.form5().calc();
+            if (oold.num() != -3) windows_.calc();
         };
     }
 
@@ -378,7 +349,7 @@ void Form1::runSplit() {
 }
 
 void Form1::recalculate() {
-    windows_.form5().calc();
+    windows_.calc();
     runSplit();
 }
 

@@ -3,8 +3,8 @@
 #include "affidavit/affidavit_lists.h"
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
+#include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
-#include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/remembered_lines.h"
 #include "shared/windows.h"
@@ -39,26 +39,11 @@ void resetAffidavit(Form2& affidavit, AffidavitLists& lists) {
     lists.clearafflists();
 }
 
-void emptyCredits(Form7& credits) {
-    for (ui::TextBox* box : {&credits.Text1, &credits.Text2, &credits.Text3, &credits.Text4, &credits.Text5,
-                             &credits.Text6, &credits.Text7, &credits.Text8})
-        box->setText("");
-}
-
-void emptyOverrides(Form11& overrides) {
-    for (ui::TextBox* box :
-         {&overrides.Text1,  &overrides.Text2,  &overrides.Text3,  &overrides.Text4,  &overrides.Text5,
-          &overrides.Text6,  &overrides.Text7,  &overrides.Text8,  &overrides.Text31, &overrides.Text32,
-          &overrides.Text37, &overrides.Text38, &overrides.Text39, &overrides.Text40, &overrides.Text41,
-          &overrides.Text42, &overrides.Text43, &overrides.Text44, &overrides.Text73, &overrides.Text74})
-        box->setText("");
-}
-
 }  // namespace
 
 void clearCase(Windows& windows) {
     Form1& main = windows.form1();
-    Form5& record = windows.form5();
+    CaseRecord& record = windows.record();
     main.resetInputs();
     emptyPartyFields(record);
     main.Label95.setCaption("");
@@ -71,12 +56,12 @@ void clearCase(Windows& windows) {
     main.splitowe = "";
     main.splitowe1 = 0;
     main.Command20.setCaption("Split");
-    emptyCredits(windows.form7());
-    emptyOverrides(windows.form11());
+    calculation::putToStartup(windows.form7(), calculation::form7Inputs(), calculation::kCleared);
+    calculation::putToStartup(windows.form11(), calculation::form11Inputs(), calculation::kCleared);
     // A missing or short file leaves the fields it does not reach empty.
     readRememberedLines(record, windows.folder());
     windows.affidavitLists().clearafflists();
-    record.calc();
+    windows.calc();
 }
 
 bool startOver(Windows& windows) {
@@ -91,19 +76,13 @@ bool startOver(Windows& windows) {
     if (answer != ui::Answer::Yes) return false;
     clearCase(windows);
 
-    Form5& document = windows.form5();
-    static_cast<CaseRecord&>(document) = CaseRecord{};
-    document.represent = "Petitioner";
-    document.petitioner = "NC";
-    Form7& credits = windows.form7();
-    emptyCredits(credits);
-    credits.Combo1.setText("0");
-    credits.Combo2.setText("0");
-    credits.Combo3.setText(" (none selected) ");
-    credits.Combo4.setText(" (none selected) ");
-    credits.Check1.setValue(0);
+    CaseRecord& record = windows.record();
+    record = CaseRecord{};
+    record.represent = "Petitioner";
+    record.petitioner = "NC";
+    calculation::putToStartup(windows.form7(), calculation::form7Inputs());
     main.Label8.setCaption("");
-    readRememberedLines(document, windows.folder());
+    readRememberedLines(record, windows.folder());
     main.Label95.setCaption("$50.00");
     main.Command17.setEnabled(true);
     main.Command20.setEnabled(true);

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "shared/settings.h"
+#include "shared/strings.h"
 #include "ui/control.h"
 
 namespace velt {
 
 std::optional<long long> parseStoredColour(std::string_view line) {
-    const size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    const std::string trimmed = trimBlanks(line);
+    line = trimmed;
+    if (line.empty()) return std::nullopt;
     if (line.size() > 2 && line[0] == '&' && (line[1] == 'H' || line[1] == 'h')) {
         std::string_view digits = line.substr(2);
         if (digits.size() > 8) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "mainscreen/main_window.h"
 
+#include "calculation/input_controls.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -105,26 +107,7 @@ std::vector<ui::TextBox*> Form1::amountFields() {
 }
 
 void Form1::resetInputs() {
-    for (ui::TextBox* box : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,
-                             &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
-                             &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26, &Text27,
-                             &Text28, &Text29, &Text30, &Text33, &Text34, &Text35, &Text36})
-        box->setText("");
-    for (ui::CheckBox* counts : {&Check1, &Check2, &Check3, &Check5, &Check6, &Check7, &Check9, &Check10,
-                                 &Check11, &Check13, &Check14, &Check15})
-        counts->setValue(1);
-    for (ui::CheckBox* eic : {&Check4, &Check8, &Check12, &Check16})
-        eic->setValue(0);
-    for (ui::ComboBox* zero : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo6, &Combo15, &Combo17})
-        zero->setText("0");
-    Combo5.setText("1");
-    for (ui::ComboBox* no : {&Combo7, &Combo8, &Combo9, &Combo10})
-        no->setText("No");
-    Combo11.setText("Single");
-    Combo12.setText("Head of House");
-    Combo13.setText("1");
-    Combo14.setText("0 to 127");
-    List2.clear();
+    calculation::putToStartup(*this, calculation::form1Inputs());
 }
 
 // ----- layout -----------------------------------------------------------------------------------
@@ -375,7 +358,7 @@ void Form1::connectButtons() {
         if (!periodPending()) leaveWindowSections();
     };
     Command15.onClick = [this, leaveWindowSections] {
-        Form5& record = windows_.form5();
+        CaseRecord& record = windows_.record();
         if (record.petitioner.str().empty()) record.petitioner = "C";
         if (!periodPending()) leaveWindowSections();
     };

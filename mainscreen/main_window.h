@@ -388,6 +388,9 @@ class Form1 : public ui::Form {
     // Alt+F9: ends the program at once, asking nothing.
     void endProgram();
 
+    // Disables the inputs of the lock set while a pay period is being chosen, and enables them again.
+    void lockInputs(bool locked);
+
   private:
     void applyLayout();
     void fillLists();
@@ -405,7 +408,6 @@ class Form1 : public ui::Form {
     void leaveAmount(ui::TextBox& box);
     void openPeriods(ui::TextBox& box);
     void placePeriods();
-    void lockInputs(bool locked);
     void periodsGotFocus();
     void periodsLostFocus();
     void choosePeriod(int row, bool returnFocus);

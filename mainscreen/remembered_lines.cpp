@@ -5,7 +5,6 @@
 #include <system_error>
 #include <vector>
 
-#include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/text_file.h"
 #include "shared/windows.h"
@@ -52,7 +51,7 @@ Status writeRememberedLines(const CaseRecord& record, const std::string& folder)
 
 void remember(Windows& windows) {
     ui::Dialogs& dialogs = windows.form1().dialogs();
-    const Status saved = writeRememberedLines(windows.form5(), windows.folder());
+    const Status saved = writeRememberedLines(windows.record(), windows.folder());
     if (!saved) {
         dialogs.msgBox("The lawyer and law firm information could not be saved.\r\r" + saved.reason(),
                        ui::Buttons::OK, ui::Icon::Exclamation);

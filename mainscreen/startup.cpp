@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "documents/document_window.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
@@ -18,17 +17,13 @@
 #include "shared/strings.h"
 #include "shared/text_file.h"
 #include "shared/windows.h"
+#include "shared/xdg.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
 
 namespace velt {
 namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // The program folder without its trailing separator, as the system reports a folder.
 std::string reported(const std::string& folder) {
@@ -71,30 +66,8 @@ void pressOpenForCommandLine(Form1& main) {
 
 }  // namespace
 
-std::string desktopFolder() {
-    const std::string home = environment("HOME");
-    if (home.empty()) return {};
-    std::string configured;
-    std::string config = environment("XDG_CONFIG_HOME");
-    if (config.empty()) config = home + "/.config";
-    if (const std::optional<std::vector<std::string>> lines = readLines(config + "/user-dirs.dirs")) {
-        for (const std::string& line : *lines) {
-            const std::string key = "XDG_DESKTOP_DIR=";
-            if (line.rfind(key, 0) != 0) continue;
-            std::string value = line.substr(key.size());
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-            configured = value;
-        }
-    }
-    // A desktop folder set to the home folder itself means there is no desktop folder of its own.
-    if (!configured.empty() && withSeparator(configured) == withSeparator(home)) return {};
-    return withSeparator(configured.empty() ? home + "/Desktop" : configured);
-}
-
 bool inDesktopFolder(const std::string& programFolder) {
-    const std::string desktop = desktopFolder();
+    const std::string desktop = xdg::desktopFolder();
     if (desktop.empty()) return false;
     return withSeparator(programFolder).rfind(desktop, 0) == 0;
 }
@@ -163,7 +136,7 @@ void startUp(Windows& windows) {
     main.resetInputs();
     main.Label95.setCaption("");
     // The first use of the case record loads the document window, hidden.
-    readRememberedLinesAtStartUp(windows.form5(), windows.folder());
+    readRememberedLinesAtStartUp(windows.record(), windows.folder());
     main.Label95.setCaption("$50.00");
     showRememberedFolder(main);
     // Centred on the work area, at its outer size.

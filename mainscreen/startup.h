@@ -7,9 +7,6 @@ namespace velt {
 
 class Windows;
 
-// The user's desktop folder (XDG_DESKTOP_DIR of the user's folder settings, else ~/Desktop), with a
-// trailing separator; "" when there is no home folder.
-std::string desktopFolder();
 // Whether the program folder is the desktop folder or lies inside it.
 bool inDesktopFolder(const std::string& programFolder);
 

@@ -1,5 +1,7 @@
 #include "shared/numbers.h"
 
+#include "shared/strings.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -102,6 +104,24 @@ std::string plain(double n, bool leadingZero) {
 }
 
 }  // namespace
+
+std::optional<double> numberIn(std::string_view text) {
+    const std::string trimmed = trimBlanks(text);
+    if (trimmed.empty()) return std::nullopt;
+    size_t i = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (; i < trimmed.size(); ++i) {
+        if (trimmed[i] >= '0' && trimmed[i] <= '9')
+            digit = true;
+        else if (trimmed[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    return val(trimmed);
+}
 
 double val(std::string_view text) {
     size_t i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the system reads and writes them in text.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@ namespace velt {
 // The leading number of a text: blanks skipped, an optional sign, digits with at most one point.
 // No exponent. A text that does not begin with a number gives 0.
 double val(std::string_view text);
+
+// The number a text holds in full: blanks around an optional sign and digits with at most one
+// point, at least one digit; nothing for any other text ("", "1e3", "1,000", "12abc").
+std::optional<double> numberIn(std::string_view text);
 
 // Plain number text (the general form): at most 15 significant digits, no trailing zeros,
 // "0.5" for a half, "-3" for minus three.

@@ -102,3 +102,29 @@ TEST(Val, ReadsDigitsAsTheNearestDouble) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST(NumberIn, TakesOnlyATextThatIsANumberInFull) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+        {"12", 12},
+        {"  -2.5 ", -2.5},
+        {"+.5", 0.5},
+        {"7.", 7},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1,000", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"$500", std::nullopt},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(numberIn(text), number) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace velt

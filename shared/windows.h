@@ -15,6 +15,7 @@ class Screen;
 namespace velt {
 
 class AffidavitLists;
+class CaseRecord;
 class Form1;
 class Form2;
 class Form5;
@@ -38,6 +39,13 @@ class Windows {
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
     virtual Form11& form11() = 0;  // program overrides
+
+    // The case record (the document window's variables).
+    virtual CaseRecord& record() = 0;
+    // The support calculation of the case on the windows (the document window's `calc`).
+    virtual void calc() = 0;
+    // `clear`: empties the open case in place (see mainscreen/clear_case.h).
+    virtual void clearCase() = 0;
 
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;

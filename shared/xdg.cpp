@@ -1,0 +1,433 @@
+#include "shared/xdg.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+#include "shared/folders.h"
+#include "shared/strings.h"
+#include "shared/text_file.h"
+
+namespace velt::xdg {
+namespace fs = std::filesystem;
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string home() {
+    return environment("HOME");
+}
+
+std::vector<fs::path> folderList(const std::string& value, const std::string& fallback) {
+    std::vector<fs::path> out;
+    const std::string list = value.empty() ? fallback : value;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(':', start), list.size());
+        if (end > start) out.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> splitList(const std::string& value) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < value.size()) {
+        const size_t end = std::min(value.find(';', start), value.size());
+        std::string item = trimBlanks(value.substr(start, end - start));
+        if (!item.empty()) out.push_back(std::move(item));
+        start = end + 1;
+    }
+    return out;
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string unescapeValue(std::string_view value) {
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out.push_back(value[i]);
+            continue;
+        }
+        switch (value[++i]) {
+            case 's':
+                out.push_back(' ');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case '\\':
+                out.push_back('\\');
+                break;
+            default:
+                out.push_back('\\');
+                out.push_back(value[i]);
+        }
+    }
+    return out;
+}
+
+// The groups of an ini-style file: group name -> key -> value (unescaped; localised keys left out).
+using Groups = std::map<std::string, std::map<std::string, std::string>>;
+std::optional<Groups> readGroups(const fs::path& file) {
+    const std::optional<std::string> bytes = readBytes(file);
+    if (!bytes) return std::nullopt;
+    Groups groups;
+    std::map<std::string, std::string>* current = nullptr;
+    for (const std::string& raw : splitLines(*bytes)) {
+        const std::string line = trimBlanks(raw);
+        if (line.empty() || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            current = &groups[line.substr(1, line.size() - 2)];
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (!current || equals == std::string::npos) continue;
+        const std::string key = trimBlanks(line.substr(0, equals));
+        if (key.find('[') != std::string::npos) continue;
+        current->emplace(key, unescapeValue(trimBlanks(line.substr(equals + 1))));
+    }
+    return groups;
+}
+
+// The desktop names of XDG_CURRENT_DESKTOP in lower case, in order.
+std::vector<std::string> currentDesktops() {
+    std::vector<std::string> out;
+    for (const fs::path& name : folderList(environment("XDG_CURRENT_DESKTOP"), "")) {
+        std::string text = name.string();
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        out.push_back(text);
+    }
+    return out;
+}
+
+// The mimeapps.list files in the order they are asked.
+std::vector<fs::path> mimeappsLists() {
+    std::vector<fs::path> out;
+    auto add = [&](const fs::path& folder) {
+        for (const std::string& desktop : currentDesktops())
+            out.push_back(folder / (desktop + "-mimeapps.list"));
+        out.push_back(folder / "mimeapps.list");
+    };
+    for (const fs::path& folder : configDirs())
+        add(folder);
+    for (const fs::path& folder : dataDirs())
+        add(folder / "applications");
+    return out;
+}
+
+// Every desktop file under the applications folders, by id, the first found for each id.
+std::vector<std::pair<std::string, fs::path>> allDesktopFiles() {
+    std::vector<std::pair<std::string, fs::path>> out;
+    std::set<std::string> seen;
+    for (const fs::path& data : dataDirs()) {
+        const fs::path folder = data / "applications";
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        std::vector<std::pair<std::string, fs::path>> here;
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec),
+             end;
+             !ec && it != end; it.increment(ec)) {
+            if (it->path().extension() != ".desktop" || !isFile(it->path())) continue;
+            std::string id = it->path().lexically_relative(folder).string();
+            std::replace(id.begin(), id.end(), '/', '-');
+            here.emplace_back(std::move(id), it->path());
+        }
+        std::sort(here.begin(), here.end());
+        for (auto& entry : here)
+            if (seen.insert(entry.first).second) out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+bool listsType(const DesktopEntry& entry, const std::string& mimeType) {
+    const std::vector<std::string> types = splitList(entry.get("MimeType"));
+    return std::find(types.begin(), types.end(), mimeType) != types.end();
+}
+
+}  // namespace
+
+fs::path dataHome() {
+    const std::string configured = environment("XDG_DATA_HOME");
+    return configured.empty() ? fs::path(home()) / ".local/share" : fs::path(configured);
+}
+
+std::vector<fs::path> dataDirs() {
+    std::vector<fs::path> out{dataHome()};
+    for (fs::path& folder : folderList(environment("XDG_DATA_DIRS"), "/usr/local/share:/usr/share"))
+        out.push_back(std::move(folder));
+    return out;
+}
+
+fs::path configHome() {
+    const std::string configured = environment("XDG_CONFIG_HOME");
+    return configured.empty() ? fs::path(home()) / ".config" : fs::path(configured);
+}
+
+std::vector<fs::path> configDirs() {
+    std::vector<fs::path> out{configHome()};
+    for (fs::path& folder : folderList(environment("XDG_CONFIG_DIRS"), "/etc/xdg"))
+        out.push_back(std::move(folder));
+    return out;
+}
+
+std::string desktopFolder() {
+    const std::string user = home();
+    if (user.empty()) return {};
+    std::string configured;
+    if (const std::optional<std::string> bytes = readBytes(configHome() / "user-dirs.dirs")) {
+        for (const std::string& line : splitLines(*bytes)) {
+            const std::string key = "XDG_DESKTOP_DIR=";
+            if (line.rfind(key, 0) != 0) continue;
+            std::string value = line.substr(key.size());
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            if (value.rfind("$HOME", 0) == 0) value = user + value.substr(5);
+            configured = value;
+        }
+    }
+    // A desktop folder set to the home folder itself means there is no desktop folder of its own.
+    if (!configured.empty() && withSeparator(configured) == withSeparator(user)) return {};
+    return withSeparator(configured.empty() ? user + "/Desktop" : configured);
+}
+
+std::string DesktopEntry::get(const std::string& key) const {
+    const auto found = keys.find(key);
+    return found == keys.end() ? std::string() : found->second;
+}
+
+std::optional<DesktopEntry> readDesktopEntry(const fs::path& file) {
+    std::optional<Groups> groups = readGroups(file);
+    if (!groups) return std::nullopt;
+    const auto group = groups->find("Desktop Entry");
+    if (group == groups->end()) return std::nullopt;
+    return DesktopEntry{file, std::move(group->second)};
+}
+
+std::optional<fs::path> findDesktopFile(const std::string& id) {
+    if (id.empty() || id.find('/') != std::string::npos || id == "." || id == "..") return std::nullopt;
+    for (const fs::path& data : dataDirs()) {
+        const fs::path folder = data / "applications";
+        if (isFile(folder / id)) return folder / id;
+        // "a-b-c.desktop" may be a/b-c.desktop or a/b/c.desktop.
+        std::string rest = id;
+        fs::path sub = folder;
+        for (size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-')) {
+            sub /= rest.substr(0, dash);
+            rest = rest.substr(dash + 1);
+            if (isFile(sub / rest)) return sub / rest;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> execArguments(const DesktopEntry& entry,
+                                                      const std::vector<std::string>& files) {
+    const std::string exec = entry.get("Exec");
+    if (exec.empty()) return std::nullopt;
+    struct Word {
+        std::string text;
+        bool quoted = false;
+    };
+    std::vector<Word> words;
+    bool inWord = false;
+    for (size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) words.emplace_back();
+        inWord = true;
+        if (c != '"') {
+            words.back().text.push_back(c);
+            continue;
+        }
+        words.back().quoted = true;
+        for (++i;; ++i) {
+            if (i >= exec.size()) return std::nullopt;  // an unclosed quote
+            if (exec[i] == '"') break;
+            if (exec[i] == '\\' && i + 1 < exec.size() &&
+                std::string_view("\"`$\\").find(exec[i + 1]) != std::string_view::npos)
+                ++i;
+            words.back().text.push_back(exec[i]);
+        }
+    }
+    std::vector<std::string> out;
+    for (const Word& word : words) {
+        if (!word.quoted &&
+            (word.text == "%f" || word.text == "%F" || word.text == "%u" || word.text == "%U")) {
+            const bool many = word.text == "%F" || word.text == "%U";
+            for (size_t i = 0; i < files.size() && (many || i == 0); ++i)
+                out.push_back(files[i]);
+            continue;
+        }
+        std::string text;
+        for (size_t i = 0; i < word.text.size(); ++i) {
+            if (word.text[i] != '%' || i + 1 == word.text.size()) {
+                text.push_back(word.text[i]);
+                continue;
+            }
+            const char code = word.text[++i];
+            if (code == '%')
+                text.push_back('%');
+            else if (code == 'f' || code == 'u' || code == 'F' || code == 'U')
+                text += files.empty() ? "" : files.front();
+        }
+        if (!text.empty() || word.quoted) out.push_back(std::move(text));
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+std::string mimeTypeForName(const std::string& fileName) {
+    std::string best;
+    int bestWeight = -1;
+    size_t bestLength = 0;
+    for (const fs::path& data : dataDirs()) {
+        const std::optional<std::string> bytes = readBytes(data / "mime/globs2");
+        if (!bytes) continue;
+        for (const std::string& line : splitLines(*bytes)) {
+            if (line.empty() || line.front() == '#') continue;
+            const size_t first = line.find(':');
+            const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+            if (second == std::string::npos) continue;
+            const int weight = std::atoi(line.substr(0, first).c_str());
+            const std::string type = line.substr(first + 1, second - first - 1);
+            std::string glob = line.substr(second + 1);
+            bool caseSensitive = false;
+            if (const size_t flags = glob.find(':'); flags != std::string::npos) {
+                caseSensitive = glob.find("cs", flags) != std::string::npos;
+                glob.resize(flags);
+            }
+            if (fnmatch(glob.c_str(), fileName.c_str(), caseSensitive ? 0 : FNM_CASEFOLD) != 0) continue;
+            if (weight > bestWeight || (weight == bestWeight && glob.size() > bestLength)) {
+                best = type;
+                bestWeight = weight;
+                bestLength = glob.size();
+            }
+        }
+        if (!best.empty()) break;  // the first folder that knows the name decides
+    }
+    return best;
+}
+
+std::string defaultApplication(const std::string& mimeType) {
+    if (mimeType.empty()) return {};
+    std::set<std::string> removed;
+    std::vector<std::string> added;
+    for (const fs::path& list : mimeappsLists()) {
+        const std::optional<Groups> groups = readGroups(list);
+        if (!groups) continue;
+        auto ids = [&](const char* group) {
+            const auto found = groups->find(group);
+            if (found == groups->end()) return std::vector<std::string>{};
+            const auto type = found->second.find(mimeType);
+            return type == found->second.end() ? std::vector<std::string>{} : splitList(type->second);
+        };
+        for (const std::string& id : ids("Default Applications"))
+            if (!removed.count(id) && findDesktopFile(id)) return id;
+        for (std::string& id : ids("Added Associations"))
+            added.push_back(std::move(id));
+        for (std::string& id : ids("Removed Associations"))
+            removed.insert(std::move(id));
+    }
+    for (const std::string& id : added)
+        if (!removed.count(id) && findDesktopFile(id)) return id;
+    for (const auto& [id, file] : allDesktopFiles()) {
+        if (removed.count(id)) continue;
+        const std::optional<DesktopEntry> entry = readDesktopEntry(file);
+        if (entry && entry->get("Hidden") != "true" && listsType(*entry, mimeType)) return id;
+    }
+    return {};
+}
+
+std::vector<fs::path> entriesInCategory(const std::string& category) {
+    std::vector<fs::path> out;
+    for (const auto& [id, file] : allDesktopFiles()) {
+        const std::optional<DesktopEntry> entry = readDesktopEntry(file);
+        if (!entry || entry->get("Hidden") == "true") continue;
+        const std::vector<std::string> categories = splitList(entry->get("Categories"));
+        if (std::find(categories.begin(), categories.end(), category) != categories.end())
+            out.push_back(file);
+    }
+    return out;
+}
+
+std::string quoteExecArgument(std::string_view argument) {
+    std::string doubled;
+    for (const char c : argument) {
+        doubled.push_back(c);
+        if (c == '%') doubled.push_back('%');
+    }
+    constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
+    if (!doubled.empty() && doubled.find_first_of(reserved) == std::string::npos) return doubled;
+    std::string out = "\"";
+    for (const char c : doubled) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out + "\"";
+}
+
+std::string escapeValue(std::string_view value) {
+    std::string out;
+    for (const char c : value) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string execLine(const std::vector<std::string>& argv, const std::vector<std::string>& fieldCodes) {
+    std::string line;
+    for (const std::string& argument : argv) {
+        if (!line.empty()) line.push_back(' ');
+        line += quoteExecArgument(argument);
+    }
+    line = escapeValue(line);
+    for (const std::string& code : fieldCodes)
+        line += " " + code;
+    return line;
+}
+
+std::string desktopEntryText(const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::string text = "[Desktop Entry]\n";
+    for (const auto& [key, value] : keys)
+        text += key + "=" + value + "\n";
+    return text;
+}
+
+}  // namespace velt::xdg

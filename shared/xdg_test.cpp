@@ -1,0 +1,179 @@
+#include "shared/xdg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "shared/testing/temp_folder.h"
+
+namespace velt::xdg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The desktop's folders moved into a fresh temporary home for one test, put back afterwards.
+class Xdg : public ::testing::Test {
+  protected:
+    Xdg() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        ::setenv("HOME", home.path().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (home / "system").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (home / "etc").c_str(), 1);
+        ::unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~Xdg() override {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    void write(const fs::path& file, const std::string& text) const {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    void entry(const fs::path& dataFolder, const std::string& relative, const std::string& body) const {
+        write(dataFolder / "applications" / relative, "[Desktop Entry]\nType=Application\nName=x\n" + body);
+    }
+
+    testing::TempFolder home;
+
+  private:
+    static constexpr const char* kNames[] = {"HOME",
+                                             "XDG_DATA_HOME",
+                                             "XDG_DATA_DIRS",
+                                             "XDG_CONFIG_HOME",
+                                             "XDG_CONFIG_DIRS",
+                                             "XDG_CURRENT_DESKTOP"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(Xdg, AnExecLineGivesBackEveryArgumentAsWritten) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"/opt/velt/velt07"},
+        {"/tmp/Veltrane \"2007\" $HOME/velt07", "plain"},
+        {"/a b/prog", "it's", "back\\slash", "`tick`", "50%", "a;b|c&d", "(x)", "*?#~<>"},
+        {"/prog", ""},
+    };
+    for (const std::vector<std::string>& argv : cases) {
+        DesktopEntry entry;
+        const fs::path file = home / "data/applications/t.desktop";
+        write(file, desktopEntryText({{"Type", "Application"}, {"Exec", execLine(argv)}}));
+        const std::optional<DesktopEntry> read = readDesktopEntry(file);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(execArguments(*read), std::optional<std::vector<std::string>>(argv)) << read->get("Exec");
+    }
+}
+
+TEST_F(Xdg, ExecQuotingFollowsTheDesktopEntryRules) {
+    EXPECT_EQ(execLine({"/t/Veltrane \"2007\" $HOME/velt07"}), R"("/t/Veltrane \\"2007\\" \\$HOME/velt07")");
+    EXPECT_EQ(execLine({"/usr/bin/velt07"}, {"%f"}), "/usr/bin/velt07 %f");
+    EXPECT_EQ(quoteExecArgument("100%"), "100%%");
+    EXPECT_EQ(quoteExecArgument("a b"), "\"a b\"");
+    EXPECT_EQ(escapeValue("a\\b\nc\td"), "a\\\\b\\nc\\td");
+    EXPECT_EQ(desktopEntryText({{"Type", "Application"}, {"Name", "Veltrane 2007"}}),
+              "[Desktop Entry]\nType=Application\nName=Veltrane 2007\n");
+}
+
+TEST_F(Xdg, FieldCodesTakeTheFilesAsWholeArguments) {
+    struct Case {
+        std::string exec;
+        std::vector<std::string> files;
+        std::optional<std::vector<std::string>> argv;
+    };
+    const std::vector<Case> cases = {
+        {"writer %f", {"/x/case file $(touch y).rtf"}, {{"writer", "/x/case file $(touch y).rtf"}}},
+        {"writer %f", {}, {{"writer"}}},
+        {"writer %U", {"a", "b"}, {{"writer", "a", "b"}}},
+        {"writer %f", {"a", "b"}, {{"writer", "a"}}},
+        {"writer --file=%f %i %c %k", {"a"}, {{"writer", "--file=a"}}},
+        {"writer 100%%", {}, {{"writer", "100%"}}},
+        {"\"/my apps/writer\" -n", {}, {{"/my apps/writer", "-n"}}},
+        {"\"/unclosed", {}, std::nullopt},
+        {"", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DesktopEntry entry;
+        entry.keys["Exec"] = c.exec;
+        EXPECT_EQ(execArguments(entry, c.files), c.argv) << c.exec;
+    }
+}
+
+TEST_F(Xdg, EntriesKeepTheirOwnGroupAndUnlocalisedKeys) {
+    const fs::path file = home / "data/applications/e.desktop";
+    write(file,
+          "# comment\n[Desktop Entry]\nName=Writer\nName[de]=Schreiber\nComment=one\\stwo\\\\three\n"
+          "[Desktop Action new]\nName=Other\n");
+    const std::optional<DesktopEntry> entry = readDesktopEntry(file);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->get("Name"), "Writer");
+    EXPECT_EQ(entry->get("Comment"), "one two\\three");
+    EXPECT_EQ(entry->keys.size(), 2u);
+    write(home / "data/applications/none.desktop", "[Something Else]\nName=x\n");
+    EXPECT_FALSE(readDesktopEntry(home / "data/applications/none.desktop"));
+    EXPECT_FALSE(readDesktopEntry(home / "missing.desktop"));
+}
+
+TEST_F(Xdg, AFileNameGetsTheTypeOfItsHeaviestLongestGlob) {
+    write(home / "system/mime/globs2",
+          "# weight:type:glob\n50:application/rtf:*.rtf\n50:text/x-readme:README*\n"
+          "50:application/msword:*.doc\n60:application/x-special:special.doc\n50:text/x-Makefile:*.MK:cs\n");
+    EXPECT_EQ(mimeTypeForName("case.rtf"), "application/rtf");
+    EXPECT_EQ(mimeTypeForName("CASE.RTF"), "application/rtf");
+    EXPECT_EQ(mimeTypeForName("x.doc"), "application/msword");
+    EXPECT_EQ(mimeTypeForName("special.doc"), "application/x-special");
+    EXPECT_EQ(mimeTypeForName("a.mk"), "");
+    EXPECT_EQ(mimeTypeForName("a.MK"), "text/x-Makefile");
+    EXPECT_EQ(mimeTypeForName("case.vlt"), "");
+}
+
+TEST_F(Xdg, TheDefaultApplicationIsTheFirstListedThatExists) {
+    entry(home / "system", "writer.desktop", "Exec=writer %f\nMimeType=application/rtf;\n");
+    entry(home / "system", "kde4-editor.desktop", "Exec=editor %f\n");
+    entry(home / "data", "other.desktop", "Exec=other %f\nMimeType=application/msword;\n");
+    // Nothing listed: an entry that names the type.
+    EXPECT_EQ(defaultApplication("application/rtf"), "writer.desktop");
+    EXPECT_EQ(defaultApplication("application/msword"), "other.desktop");
+    EXPECT_EQ(defaultApplication("text/plain"), "");
+    // The user's default, an entry that is gone skipped.
+    write(home / "config/mimeapps.list",
+          "[Default Applications]\napplication/rtf=gone.desktop;kde4-editor.desktop;\n"
+          "[Removed Associations]\napplication/msword=other.desktop;\n");
+    EXPECT_EQ(defaultApplication("application/rtf"), "kde4-editor.desktop");
+    EXPECT_EQ(defaultApplication("application/msword"), "");
+    // An association added for the type counts before the entries that name it.
+    write(home / "etc/mimeapps.list", "[Added Associations]\napplication/msword=writer.desktop;\n");
+    EXPECT_EQ(defaultApplication("application/msword"), "writer.desktop");
+    ASSERT_TRUE(findDesktopFile("kde4-editor.desktop"));
+    EXPECT_FALSE(findDesktopFile("../writer.desktop"));
+}
+
+TEST_F(Xdg, CategoriesFindVisibleEntriesOncePerId) {
+    entry(home / "data", "calc.desktop", "Exec=mine\nCategories=Utility;Calculator;\n");
+    entry(home / "system", "calc.desktop", "Exec=system\nCategories=Calculator;\n");
+    entry(home / "system", "gnome/calculator.desktop", "Exec=gcalc\nCategories=GTK;Calculator\n");
+    entry(home / "system", "hidden.desktop", "Exec=h\nCategories=Calculator;\nHidden=true\n");
+    entry(home / "system", "editor.desktop", "Exec=e\nCategories=Utility;\n");
+    const std::vector<fs::path> found = entriesInCategory("Calculator");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], home / "data/applications/calc.desktop");
+    EXPECT_EQ(found[1], home / "system/applications/gnome/calculator.desktop");
+}
+
+TEST_F(Xdg, TheDesktopFolderIsTheUsersOwnName) {
+    EXPECT_EQ(desktopFolder(), home.folder() + "Desktop/");
+    write(home / "config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Escritório\"\n");
+    EXPECT_EQ(desktopFolder(), home.folder() + "Escritório/");
+    write(home / "config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/\"\n");
+    EXPECT_EQ(desktopFolder(), "");
+}
+
+}  // namespace
+}  // namespace velt::xdg
