@@ -1,0 +1,98 @@
+// Tried as a user would, through the real Qt front end (offscreen): velt07 runs, the server's list
+// differs, the offer comes on top of every window, and Yes closes velt07 before the installer starts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <thread>
+
+#include "app/key_listener.h"
+#include "app/testing/program_parts.h"
+#include "companions/download/download.h"
+#include "companions/download/testing/test_server.h"
+#include "companions/updatecheck/update_check.h"
+#include "qt/dialogs.h"
+#include "qt/screen_view.h"
+#include "shared/text_file.h"
+#include "ui/screen.h"
+#include "ui/testing/recording_desktop.h"
+
+namespace velt {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
+    testing::TempFolder runtime;
+    testing::ProgramParts velt07;
+    velt07.program.form1().show();
+    KeyListener listener(runtime / "veltrane" / "velt07.socket");
+    ASSERT_TRUE(listener.listening());
+
+    testing::TempFolder top;
+    testing::TestServer server;
+    ASSERT_TRUE(writeLines(top / "vlt-website.txt", {server.address()}));
+    ASSERT_TRUE(writeLines(top / "velt07", {"an older velt07"}));
+    server.set("/2007autoupdate/filelist.htm", 200, "velt07--999999\n");
+
+    qtview::QtDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    ui::Screen screen(dialogs, desktop);
+    UpdateCheckParts parts;
+    parts.programFolder = top.folder();
+    parts.flagFile = (top / "vltupdateflag.txt").string();
+    parts.download = [](const std::string& address, const std::string& path) {
+        return downloadfile(address, path);
+    };
+    parts.sendKeys = [&](const KeyRequest& request, std::chrono::milliseconds wait) {
+        return sendKeyRequest(request, wait, listener.path());
+    };
+    UpdateCheckForm check(screen, parts);
+    qtview::ScreenView view(screen);
+    check.load();
+    check.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(view.view(check));
+    EXPECT_EQ(view.view(check)->window()->cursor().shape(), Qt::WaitCursor);
+
+    // The user reads the offer and clicks Yes.
+    bool onTop = false;
+    QString text, title;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answer.stop();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        text = box->text();
+        title = box->windowTitle();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    answer.start(20);
+    // velt07's event loop meanwhile, on a thread of its own.
+    std::thread loop([&] {
+        listener.serveOne([&](const KeyRequest& r) { return pressKeys(velt07.program.screen(), r); },
+                          10000ms);
+    });
+    // The timer's tick, as the front end's clock gives it.
+    QTimer::singleShot(0, [&] { check.Timer1.fire(); });
+    for (int i = 0; i < 500 && !check.ended(); ++i)
+        QTest::qWait(10);
+    loop.join();
+
+    EXPECT_TRUE(check.ended());
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(title, "Veltrane 2007");
+    EXPECT_TRUE(text.startsWith("An update to the Veltrane 2007 is available.")) << text.toStdString();
+    EXPECT_TRUE(velt07.program.ended());
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, top.folder() + "Veltrane-Internet-Update");
+    EXPECT_EQ(readBytes(top / "vltupdateflag.txt").value_or(""), "1\r\n");
+    EXPECT_EQ(readBytes(top / "filelist.htm").value_or(""), "velt07--999999\r\n");
+}
+
+}  // namespace
+}  // namespace velt
