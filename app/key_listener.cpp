@@ -163,6 +163,10 @@ bool pressKeys(ui::Screen& screen, const KeyRequest& request) {
             break;
         }
     if (!target) return false;
+    // While a message box or another modal window is open the keys would not reach the window, as
+    // they would not from the keyboard: the sender is told so.
+    const auto& modal = screen.modalStack();
+    if (screen.dialogOpen() || (!modal.empty() && modal.back() != target)) return false;
     // The window may end on one of the keys: it is looked up again before each.
     for (const KeyStroke& stroke : *strokes) {
         bool alive = false;

@@ -54,7 +54,8 @@ struct KeyStroke {
 std::optional<std::vector<KeyStroke>> parseKeys(std::string_view keys);
 
 // Presses the keys on the visible window whose caption begins with the request's caption, as the
-// user would on the keyboard; false when there is no such window or the keys are not understood.
+// user would on the keyboard; false when there is no such window, when a message box or another
+// modal window keeps the keys from it, or when the keys are not understood.
 bool pressKeys(ui::Screen& screen, const KeyRequest& request);
 
 }  // namespace velt

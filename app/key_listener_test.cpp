@@ -18,6 +18,7 @@
 #include "app/testing/program_parts.h"
 #include "shared/text_file.h"
 #include "ui/control.h"
+#include "ui/user.h"
 
 namespace velt {
 namespace {
@@ -144,7 +145,8 @@ struct Velt07 : ::testing::Test {
 };
 
 TEST_F(Velt07, AltF9OnTheMainWindowEndsItAtOnce) {
-    // The main window sees the key first even while another control has the focus.
+    // The main window sees the key first even while one of its fields has the focus.
+    ASSERT_TRUE(ui::user::focus(parts.program.form1().Text3));
     EXPECT_EQ(sendAndServe(*listener, {"VELTRANE", "%{F9}"}, press()), KeySendResult::Done);
     EXPECT_TRUE(parts.program.ended());
     EXPECT_EQ(parts.dialogs.records().size(), 0u) << "no exit question";
@@ -162,6 +164,16 @@ TEST_F(Velt07, AWindowOfAnotherCaptionOrUnknownKeysChangeNothing) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(sendKeyRequest({"VELTRANE", "%{F9}"}, 300ms, listener->path()), KeySendResult::TimedOut);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(Velt07, WhileAMessageBoxIsOpenTheKeysDoNotReachTheWindow) {
+    {
+        ui::Screen::DialogScope open(parts.program.screen());
+        EXPECT_EQ(sendAndServe(*listener, {"VELTRANE", "%{F9}"}, press()), KeySendResult::NoWindow);
+        EXPECT_FALSE(parts.program.ended());
+    }
+    EXPECT_EQ(sendAndServe(*listener, {"VELTRANE", "%{F9}"}, press()), KeySendResult::Done);
+    EXPECT_TRUE(parts.program.ended());
 }
 
 // As root, a child that has become another user (nobody, 65534) asks for Alt+F9.
