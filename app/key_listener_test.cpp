@@ -145,8 +145,8 @@ struct Velt07 : ::testing::Test {
 };
 
 TEST_F(Velt07, AltF9OnTheMainWindowEndsItAtOnce) {
-    // The main window sees the key first even while one of its fields has the focus.
-    ASSERT_TRUE(ui::user::focus(parts.program.form1().Text3));
+    // The main window sees the key first even while its navigation list has the focus.
+    ASSERT_TRUE(ui::user::focus(parts.program.form1().List1));
     EXPECT_EQ(sendAndServe(*listener, {"VELTRANE", "%{F9}"}, press()), KeySendResult::Done);
     EXPECT_TRUE(parts.program.ended());
     EXPECT_EQ(parts.dialogs.records().size(), 0u) << "no exit question";
