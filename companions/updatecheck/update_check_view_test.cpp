@@ -57,6 +57,21 @@ TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
     QApplication::processEvents();
     ASSERT_TRUE(view.view(check));
     EXPECT_EQ(view.view(check)->window()->cursor().shape(), Qt::WaitCursor);
+    // Every caption in sight fits its control; the rest lie outside the window.
+    for (ui::Control* control :
+         {static_cast<ui::Control*>(&check.Label2), static_cast<ui::Control*>(&check.Command1)}) {
+        QWidget* widget = view.view(check)->widget(*control);
+        ASSERT_TRUE(widget);
+        const QString caption = widget->property("text").toString();
+        EXPECT_LE(widget->fontMetrics().horizontalAdvance(caption) + 4, widget->width())
+            << caption.toStdString();
+        EXPECT_TRUE(view.view(check)->window()->rect().contains(widget->geometry())) << caption.toStdString();
+    }
+    for (ui::Control* control :
+         {static_cast<ui::Control*>(&check.Command2), static_cast<ui::Control*>(&check.Label7),
+          static_cast<ui::Control*>(&check.Label6), static_cast<ui::Control*>(&check.Dir1)})
+        EXPECT_FALSE(
+            view.view(check)->window()->rect().intersects(view.view(check)->widget(*control)->geometry()));
 
     // The user reads the offer and clicks Yes.
     bool onTop = false;
