@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <thread>
 
 #include "app/key_listener.h"
@@ -14,11 +15,11 @@
 #include "companions/download/download.h"
 #include "companions/download/testing/test_server.h"
 #include "companions/updatecheck/update_check.h"
+#include "qt/desktop.h"
 #include "qt/dialogs.h"
 #include "qt/screen_view.h"
 #include "shared/text_file.h"
 #include "ui/screen.h"
-#include "ui/testing/recording_desktop.h"
 
 namespace velt {
 namespace {
@@ -36,10 +37,15 @@ TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
     testing::TestServer server;
     ASSERT_TRUE(writeLines(top / "vlt-website.txt", {server.address()}));
     ASSERT_TRUE(writeLines(top / "velt07", {"an older velt07"}));
+    // The installer: a script that records how often it ran and with how many arguments.
+    const std::filesystem::path record = top / "installer-ran.txt";
+    ASSERT_TRUE(replaceFile(top / "Veltrane-Internet-Update",
+                            "#!/bin/sh\nprintf '%s\\n' \"$#\" >> '" + record.string() + "'\n"));
+    std::filesystem::permissions(top / "Veltrane-Internet-Update", std::filesystem::perms::owner_all);
     server.set("/2007autoupdate/filelist.htm", 200, "velt07--999999\n");
 
     qtview::QtDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
+    qtview::QtDesktop desktop;
     ui::Screen screen(dialogs, desktop);
     UpdateCheckParts parts;
     parts.programFolder = top.folder();
@@ -103,8 +109,10 @@ TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
     EXPECT_EQ(title, "Veltrane 2007");
     EXPECT_TRUE(text.startsWith("An update to the Veltrane 2007 is available.")) << text.toStdString();
     EXPECT_TRUE(velt07.program.ended());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].program, top.folder() + "Veltrane-Internet-Update");
+    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
+        QTest::qWait(10);
+    QTest::qWait(100);
+    EXPECT_EQ(readBytes(record).value_or("(the installer did not run)"), "0\n") << "once, without arguments";
     EXPECT_EQ(readBytes(top / "vltupdateflag.txt").value_or(""), "1\r\n");
     EXPECT_EQ(readBytes(top / "filelist.htm").value_or(""), "velt07--999999\r\n");
 }
