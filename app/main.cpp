@@ -1,10 +1,13 @@
 // velt07: the main program. The windows and their logic live in Program; this file gives them the
 // real dialogs and desktop and shows them through the Qt front end.
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/key_listener.h"
 #include "app/program.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
@@ -24,6 +27,18 @@ int main(int argc, char** argv) {
     program.setCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     program.onEnded = [] { QApplication::quit(); };
     qtview::ScreenView view(program.screen());
+
+    // Keys for our windows from the user's other programs (the update check's Alt+F9).
+    velt::KeyListener keys;
+    std::unique_ptr<QSocketNotifier> keyRequests;
+    if (keys.listening()) {
+        keyRequests = std::make_unique<QSocketNotifier>(keys.fd(), QSocketNotifier::Read);
+        QObject::connect(keyRequests.get(), &QSocketNotifier::activated, [&keys, &program] {
+            keys.serveOne([&program](const velt::KeyRequest& request) {
+                return velt::pressKeys(program.screen(), request);
+            });
+        });
+    }
 
     // Loading the main window is the program's start-up, which may end the program.
     velt::Form1& main = program.form1();

@@ -147,6 +147,7 @@ ui::Answer QtDialogs::message(const ui::Message& message) {
                     ? message.defaultButton
                     : 0;
     box.setDefaultButton(buttons[index]);
+    if (message.aboveAll) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     std::optional<ui::Answer> answer =

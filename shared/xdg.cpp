@@ -430,4 +430,48 @@ std::string desktopEntryText(const std::vector<std::pair<std::string, std::strin
     return text;
 }
 
+std::string withDefaultApplication(std::string_view mimeappsText, const std::string& mimeType,
+                                   const std::string& desktopId) {
+    const std::string wanted = mimeType + "=" + desktopId;
+    std::vector<std::string> lines = splitLines(mimeappsText);
+    bool inDefaults = false, placed = false;
+    size_t groupEnd = std::string::npos;  // after the last line of [Default Applications]
+    for (size_t i = 0; i < lines.size();) {
+        const std::string line = trimBlanks(lines[i]);
+        if (!line.empty() && line.front() == '[') {
+            inDefaults = line == "[Default Applications]";
+            if (inDefaults) groupEnd = i + 1;
+            ++i;
+            continue;
+        }
+        if (inDefaults) {
+            const size_t equals = line.find('=');
+            if (equals != std::string::npos && trimBlanks(line.substr(0, equals)) == mimeType) {
+                // The first line of the type says the new default; a second one would only confuse.
+                if (placed) {
+                    lines.erase(lines.begin() + static_cast<long>(i));
+                    continue;
+                }
+                lines[i] = wanted;
+                placed = true;
+            }
+            if (!line.empty() && line.front() != '#') groupEnd = i + 1;
+        }
+        ++i;
+    }
+    if (!placed) {
+        if (groupEnd != std::string::npos) {
+            lines.insert(lines.begin() + static_cast<long>(groupEnd), wanted);
+        } else {
+            if (!lines.empty() && !trimBlanks(lines.back()).empty()) lines.emplace_back();
+            lines.emplace_back("[Default Applications]");
+            lines.push_back(wanted);
+        }
+    }
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 }  // namespace velt::xdg

@@ -61,5 +61,10 @@ std::string execLine(const std::vector<std::string>& argv, const std::vector<std
 // "[Desktop Entry]" and one "Key=Value" line per key in the given order, UTF-8, LF line ends; values
 // go in as given (escape them with escapeValue, build Exec with execLine).
 std::string desktopEntryText(const std::vector<std::pair<std::string, std::string>>& keys);
+// A mimeapps.list text with `desktopId` as the default application of `mimeType`: the type's line of
+// [Default Applications] replaced (the group added when missing), every other line kept as it was;
+// LF line ends. Text that says so already comes back unchanged.
+std::string withDefaultApplication(std::string_view mimeappsText, const std::string& mimeType,
+                                   const std::string& desktopId);
 
 }  // namespace velt::xdg

@@ -175,5 +175,41 @@ TEST_F(Xdg, TheDesktopFolderIsTheUsersOwnName) {
     EXPECT_EQ(desktopFolder(), "");
 }
 
+TEST(XdgWriting, TheDefaultApplicationOfATypeIsReplacedAndEveryOtherLineKept) {
+    const std::string type = "application/x-veltrane-document";
+    const std::string id = "veltrane-velt07.desktop";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"no file yet", "",
+         "[Default Applications]\napplication/x-veltrane-document=veltrane-velt07.desktop\n"},
+        {"another default replaced",
+         "# mine\r\n[Added Associations]\napplication/x-veltrane-document=other.desktop;\n\n"
+         "[Default Applications]\ntext/plain=gedit.desktop\napplication/x-veltrane-document = "
+         "other.desktop;\n"
+         "application/x-veltrane-document=third.desktop\n\n[Removed Associations]\nimage/png=x.desktop\n",
+         "# mine\n[Added Associations]\napplication/x-veltrane-document=other.desktop;\n\n"
+         "[Default "
+         "Applications]\ntext/plain=gedit.desktop\napplication/x-veltrane-document=veltrane-velt07.desktop\n"
+         "\n[Removed Associations]\nimage/png=x.desktop\n"},
+        {"the group without the type",
+         "[Default Applications]\ntext/plain=gedit.desktop\n\n[Added Associations]\nimage/png=x.desktop\n",
+         "[Default "
+         "Applications]\ntext/plain=gedit.desktop\napplication/x-veltrane-document=veltrane-velt07.desktop\n"
+         "\n[Added Associations]\nimage/png=x.desktop\n"},
+        {"no such group", "[Added Associations]\nimage/png=x.desktop",
+         "[Added Associations]\nimage/png=x.desktop\n\n[Default Applications]\n"
+         "application/x-veltrane-document=veltrane-velt07.desktop\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string once = withDefaultApplication(c.before, type, id);
+        EXPECT_EQ(once, c.after) << c.what;
+        EXPECT_EQ(withDefaultApplication(once, type, id), once)
+            << c.what << ": a second time changes nothing";
+    }
+}
+
 }  // namespace
 }  // namespace velt::xdg

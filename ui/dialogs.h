@@ -23,6 +23,8 @@ struct Message {
     // 0 the first button, 1 the second, 2 the third.
     int defaultButton = 0;
     std::string title = kDefaultTitle;
+    // System-modal: the box stays above every window of the desktop until it is answered.
+    bool aboveAll = false;
 
     // The text split into its lines.
     std::vector<std::string> lines() const;

@@ -1,0 +1,94 @@
+// The forms browser through the real Qt view (offscreen): the page in a QTextBrowser, Start Over
+// clicked with the mouse, links followed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "companions/download/download.h"
+#include "companions/download/testing/test_server.h"
+#include "companions/formsbrowser/browser_view.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/text_file.h"
+#include "ui/screen.h"
+#include "ui/testing/recording_desktop.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+constexpr const char* kPagePath = "/2007lexfold/freeform.htm";
+
+struct BrowserWindow : ::testing::Test {
+    testing::TempFolder folder;
+    testing::TestServer server;
+    ui::testing::ScriptedDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    ui::Screen screen{dialogs, desktop};
+    std::unique_ptr<FormsBrowserForm> form;
+    std::unique_ptr<qtview::ScreenView> view;
+    std::unique_ptr<qtview::BrowserView> browser;
+
+    void SetUp() override {
+        ASSERT_TRUE(writeLines(folder / "vlt-website.txt", {server.address()}));
+        // An image the page names, on this machine: the view must not read it.
+        server.set(kPagePath, 200,
+                   "<html><body><p>Sample forms page</p><img src=\"file:///etc/hostname\">"
+                   "<a href=\"https://www.iowacourts.example/\">Courts</a></body></html>");
+        FormsBrowserParts parts;
+        parts.programFolder = folder.folder();
+        parts.download = [](const std::string& address, const std::string& path) {
+            return downloadfile(address, path);
+        };
+        form = std::make_unique<FormsBrowserForm>(screen, parts);
+        view = std::make_unique<qtview::ScreenView>(screen);
+        form->load();
+        browser = std::make_unique<qtview::BrowserView>(*view, *form);
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        browser.reset();
+        view.reset();
+        form.reset();
+    }
+    QWidget* window() const { return view->view(*form)->window(); }
+};
+
+TEST_F(BrowserWindow, ShowsThePageAndStartOverClickedReloadsItWithTheFocusInThePage) {
+    ASSERT_NE(browser->page(), nullptr);
+    EXPECT_TRUE(browser->page()->toPlainText().contains("Sample forms page"));
+    EXPECT_TRUE(
+        browser->page()->loadResource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).isNull());
+    EXPECT_EQ(window()->windowTitle(), "Free Legal Forms - 2007 Veltrane");
+    EXPECT_EQ(server.count(kPagePath), 1);
+
+    auto* startOver = qobject_cast<QPushButton*>(view->view(*form)->widget(form->Command1));
+    ASSERT_NE(startOver, nullptr);
+    EXPECT_EQ(startOver->text(), "Start Over");
+    // The caption fits its button.
+    EXPECT_LE(startOver->fontMetrics().horizontalAdvance(startOver->text()), startOver->width());
+    QTest::mouseClick(startOver, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(server.count(kPagePath), 2);
+    EXPECT_EQ(QApplication::focusWidget(), browser->page());
+    EXPECT_EQ(screen.focusedControl(), &form->WebBrowser1);
+}
+
+TEST_F(BrowserWindow, ALinkClickedGoesToTheModelAndTheWindowResizesItsControls) {
+    emit browser->page()->anchorClicked(QUrl("https://www.iowacourts.example/"));
+    EXPECT_EQ(desktop.openedUrls, std::vector<std::string>{"https://www.iowacourts.example/"});
+
+    // The window made wider: the page widens with its control, Start Over keeps to the middle.
+    ui::user::resize(*form, 12000, 7500);
+    QApplication::processEvents();
+    auto* startOver = view->view(*form)->widget(form->Command1);
+    EXPECT_EQ(startOver->x(), qtview::toPixels(6000, view->view(*form)->dpiX()));
+    EXPECT_EQ(browser->page()->width(), qtview::toPixels(11900, view->view(*form)->dpiX()));
+    EXPECT_EQ(browser->page()->height(), qtview::toPixels(6700, view->view(*form)->dpiY()));
+}
+
+}  // namespace
+}  // namespace velt

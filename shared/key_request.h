@@ -1,0 +1,45 @@
+#pragma once
+// Keys for a window of the running velt07, sent by another program of the same user (the update
+// check ends velt07 this way before it starts the installer). velt07 listens on a local socket of
+// the user's own; a request names the window by the beginning of its caption and the keys in the
+// keystroke notation ("%{F9}" is Alt+F9), and velt07 closes the connection once it handled them.
+//
+// On the wire a request is two lines, each ended by LF: the caption's beginning, then the keys
+// (UTF-8, no control characters). The answer is one line: "done", "no window" or "refused".
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velt {
+
+struct KeyRequest {
+    std::string caption;  // the window whose caption begins with this
+    std::string keys;     // keystroke notation
+};
+
+// Longest request accepted, in bytes.
+inline constexpr size_t kKeyRequestLimit = 1024;
+
+std::string encodeKeyRequest(const KeyRequest& request);
+// Nothing when the bytes are not exactly one well-formed request.
+std::optional<KeyRequest> parseKeyRequest(std::string_view bytes);
+
+// The socket of the user's velt07: XDG_RUNTIME_DIR/veltrane/velt07.socket, or, when that setting is
+// missing or not an absolute path, /tmp/veltrane-<uid>/velt07.socket.
+std::filesystem::path keySocketPath();
+
+enum class KeySendResult {
+    Done,       // velt07 handled the keys and closed the connection
+    NoWindow,   // velt07 runs but has no such window, or refused the request
+    NoProgram,  // nobody listens
+    TimedOut,   // no answer within the wait
+};
+
+// Sends one request and waits (at most `wait`) until velt07 has handled it and closed the connection.
+KeySendResult sendKeyRequest(const KeyRequest& request, std::chrono::milliseconds wait,
+                             const std::filesystem::path& socket = keySocketPath());
+
+}  // namespace velt
