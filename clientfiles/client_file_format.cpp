@@ -194,10 +194,29 @@ class Cursor {
     size_t index_;
 };
 
-// A child line holds the birth date after the name: its first "/" has room for mm/dd/yy around it.
+// The birth date of a child line: its columns 25 to 32 (characters, not bytes), after the name's 23
+// columns and a blank, so that a "/" in the name leaves the date where it is. Empty when the line
+// does not reach the end of those columns or they are blank.
+std::string_view childBirthDate(std::string_view line) {
+    constexpr int kFirst = 24, kColumns = 8;
+    size_t from = line.size(), to = line.size();
+    int column = 0;  // the characters that start before `to`
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (column == kFirst) from = i;
+        if (column == kFirst + kColumns) {
+            to = i;
+            break;
+        }
+        ++column;
+    }
+    if (column < kFirst + kColumns) return {};
+    const std::string_view date = line.substr(from, to - from);
+    return date.find_first_not_of(' ') == std::string_view::npos ? std::string_view() : date;
+}
+
 bool hasDate(std::string_view line) {
-    const size_t slash = line.find('/');
-    return slash != std::string_view::npos && slash >= 2 && line.size() >= slash + 6;
+    return !childBirthDate(line).empty();
 }
 
 // The list section from the nine asset counts to the children's lines (and the empty line after
@@ -337,6 +356,8 @@ std::string fromLine(std::string_view line) {
 
 Status buildClientFile(const HeadSection& head, const AffidavitLists& lists,
                        const std::vector<std::string>& children, std::vector<std::string>& out) {
+    if (std::string problem = unstorableValue(head, lists, children); !problem.empty())
+        return Status::failure(problem);
     std::vector<std::string> lines;
     lines.reserve(kListSectionLine + 64);
     lines.push_back(kHeader);
