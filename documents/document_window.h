@@ -21,6 +21,10 @@ class Form5 : public ui::Form, public CaseRecord {
     ui::CheckBox Check1{*this, "Check1"};
     ui::CheckBox Check2{*this, "Check2"};
 
+    // The two worksheet options from their settings files (vlt-weekly.txt, vlt-medpercent.txt), and
+    // the forms menu's rows that show them: at load, and again when Start Over makes a new case.
+    void readWorksheetOptions();
+
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
 

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
 #include "app/testing/program_parts.h"
+#include "documents/document_window.h"
 #include "mainscreen/amount_entry.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/help.h"
@@ -511,6 +514,49 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         EXPECT_EQ(form.List1.listIndex(), 0) << button->name();
     }
     EXPECT_EQ(form.List1.listCount(), 13);
+}
+
+TEST_F(MainWindow, StartOverBringsBackTheWelcomeTextAndReadsTheWorksheetOptionsAgain) {
+    Form5& documents = program.form5();
+    const struct {
+        std::optional<const char*> weekly, medical;  // the settings files, nothing when missing
+        int showWeekly, showMedical;
+    } cases[] = {
+        {"1", "1", 1, 1},          {"0", "1", 0, 1},          {"1", "0", 1, 0},
+        {"1", std::nullopt, 1, 0}, {std::nullopt, "1", 0, 0},  // a missing file ends the reading
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.showWeekly << c.showMedical);
+        for (auto [file, value] :
+             {std::pair{"vlt-weekly.txt", c.weekly}, std::pair{"vlt-medpercent.txt", c.medical}}) {
+            if (value)
+                ASSERT_TRUE(writeLines(folder / file, {*value}));
+            else
+                std::filesystem::remove(folder / file);
+        }
+        // The boxes show the other state before.
+        documents.Check2.setValue(1 - c.showWeekly);
+        documents.Check1.setValue(1 - c.showMedical);
+        section(6);
+        ASSERT_TRUE(user::type(form.Text13, "250"));
+        user::key(form, ui::key::Tab);
+        ASSERT_TRUE(user::selectRow(form.List3, 0));
+        ASSERT_TRUE(form.Frame5.visible());
+
+        dialogs.expectMessage(ui::Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
+        ASSERT_TRUE(user::click(form.Command3));
+        EXPECT_EQ(form.List1.listIndex(), 0);
+        EXPECT_FALSE(form.Frame5.visible()) << "the old panel is gone";
+        EXPECT_TRUE(form.Label32.visible());
+        EXPECT_TRUE(form.Label32.caption().starts_with("Welcome to Veltrane 2007\r\r"));
+        EXPECT_EQ(form.Text13.text(), "");
+        EXPECT_EQ(documents.Check2.value(), c.showWeekly);
+        EXPECT_EQ(documents.Check1.value(), c.showMedical);
+        EXPECT_EQ(form.List4.list(10),
+                  c.showWeekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
+        EXPECT_EQ(form.List4.list(16),
+                  c.showMedical ? "  Show Uncovered Med % - Yes" : "  Show Uncovered Med % - No");
+    }
 }
 
 TEST_F(MainWindow, HoverBoldsTheButtonAndOpensItsMenu) {
