@@ -50,7 +50,11 @@ class ListBinder : public Binder {
     void applyItems(Item& item) const override {
         const auto& list = static_cast<const ui::ItemList&>(*item.control);
         QStringList texts;
-        for (const std::string& text : list.items())
+        // A folder list shows the folders from the root down to its own above the sub-folders.
+        const std::vector<std::string> rows = list.kind() == Kind::DirListBox
+                                                  ? static_cast<const ui::DirListBox&>(list).rowTexts()
+                                                  : list.items();
+        for (const std::string& text : rows)
             texts << q(text);
         auto* widget = static_cast<QListWidget*>(item.widget);
         {
@@ -64,7 +68,10 @@ class ListBinder : public Binder {
     void applyValue(Item& item) const override {
         auto* list = static_cast<QListWidget*>(item.widget);
         QSignalBlocker block(list);
-        const int index = static_cast<ui::ItemList&>(*item.control).listIndex();
+        int index = static_cast<ui::ItemList&>(*item.control).listIndex();
+        // A folder list's rows begin with its levels; ListIndex -1 is the folder shown, the last level.
+        if (item.control->kind() == Kind::DirListBox)
+            index += static_cast<int>(static_cast<ui::DirListBox&>(*item.control).levels().size());
         if (index < 0) {
             list->clearSelection();
             list->setCurrentRow(-1);

@@ -441,6 +441,16 @@ bool selectItem(ItemList& list, int row) {
     return true;
 }
 
+bool selectLevel(DirListBox& list, int level) {
+    Screen::Action action(list.screen());
+    const std::vector<std::string> levels = list.levels();
+    if (!reachable(list) || level < 0 || level >= static_cast<int>(levels.size())) return false;
+    if (!list.hasFocus() && !focus(list)) return false;
+    if (!reachable(list)) return false;
+    list.setPath(levels[static_cast<size_t>(level)]);
+    return true;
+}
+
 int characterOf(int keyCode, int shiftState) {
     if (shiftState & (shift::Ctrl | shift::Alt)) return 0;
     bool shifted = shiftState & shift::Shift;

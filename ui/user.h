@@ -55,6 +55,9 @@ bool selectRow(ListBox& list, int row);
 // position: focus, ListIndex set (Click; a drive list changes its drive, with Change), no MouseDown.
 // A double click on a row of a folder list (dblClick or doubleClick) opens that folder (Path, Change).
 bool selectItem(ItemList& list, int row);
+// A click on an upper row of a folder list (DirListBox::levels(), 0 the root): the list takes the
+// focus and goes up to that folder (Path, Change); the last level, the folder shown, changes nothing.
+bool selectLevel(DirListBox& list, int level);
 
 // A key pressed while `form` is active (to its focused control, or to the form when none). Tab and
 // Shift+Tab move the focus along the tab order; keys that make a character also run KeyPress and
