@@ -5,6 +5,10 @@
 //
 // Key order: the window's KeyDown/KeyPress first when its keyPreview is on (a key code or character
 // set to 0 there goes no further), then the focused control's, then the control's own handling.
+//
+// While a window holds its input on one control (Form::inputHold), an action on another control of
+// it (a focus move, typing, a pick, a row chosen, a click, a key) only sends the focus to the held
+// control; only mouse presses and releases still reach the control they are on.
 
 #include <string>
 
