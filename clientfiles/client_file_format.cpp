@@ -353,6 +353,8 @@ std::string fromLine(std::string_view line) {
 
 Status buildClientFile(const HeadSection& head, const AffidavitLists& lists,
                        const std::vector<std::string>& children, std::vector<std::string>& out) {
+    if (std::string problem = unstorableValue(head, lists, children); !problem.empty())
+        return Status::failure(problem);
     std::vector<std::string> lines;
     lines.reserve(kListSectionLine + 64);
     lines.push_back(kHeader);

@@ -96,11 +96,18 @@ std::string fromLine(std::string_view line);
 // does not carry the line: reading leaves those as clearing the case left them.
 using HeadSection = std::array<std::optional<std::string>, kPasswordLine + 1>;
 
+// The first value of a case that a client file cannot hold as it is (its text is Windows-1252 on
+// disk, and anything else would be written as "?"): where it is, the value and the character, for
+// the user; empty when every value can be stored. buildClientFile refuses such a case with this
+// reason.
+std::string unstorableValue(const HeadSection& head, const AffidavitLists& lists,
+                            const std::vector<std::string>& children);
+
 // The whole file in memory: lines 1 to 782 (reserved lines empty), the password line, "begin
 // stream", the lists through saveafflists, the children's count, their lines and one empty line
 // when there is at least one, "end stream". A value that would break the line structure (a line
-// break in a value, an affidavit list that cannot be written whole) gives the reason instead and
-// no lines.
+// break in a value, an affidavit list that cannot be written whole) or that the file cannot hold
+// (unstorableValue) gives the reason instead and no lines.
 Status buildClientFile(const HeadSection& head, const AffidavitLists& lists,
                        const std::vector<std::string>& children, std::vector<std::string>& out);
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "affidavit/affidavit_lists.h"
@@ -770,6 +771,90 @@ TEST_F(ClientFiles, MessagesShowTheWholeNameInCapitals) {
     dialogs.expectOpenFile(path("müller.vlt"));
     dialogs.expectMessage().withText(upperPath("") + "MÜLLER.VLT  -  NOT FOUND");
     EXPECT_FALSE(openAFile(program));
+}
+
+TEST_F(ClientFiles, AValueTheFileCannotHoldStopsTheSaveAndSaysWhereAndWhich) {
+    fillFullCase();
+    save(path("case.vlt"));
+    const std::string before = *readBytes(path("case.vlt"));
+    // Values that reached the case without passing a typing filter (written by code, or typed before
+    // there was one). Characters of Windows-1252 are fine, whatever their byte length in memory.
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        const char* where;
+        const char* value;
+        const char* character;
+    };
+    const Case cases[] = {
+        {"a parent's name", [&] { main().Text2.setText("Nguy\u1EC5n"); },
+         "Text2 on the main window (the custodial parent's name)", "\"Nguy\u1EC5n\"", "\"\u1EC5\""},
+        {"a field of the forms information", [&] { program.form5().lawyername = "\u0141ukasz Nowak"; },
+         "The field lawyername of the forms information", "\"\u0141ukasz Nowak\"", "\"\u0141\""},
+        {"an affidavit item", [&] { program.affidavitLists().store(1, {"H\u00F4tel \u2013 \u4E2D"}); },
+         "An item of the affidavit list \"REAL ESTATE\"", "\"H\u00F4tel \u2013 \u4E2D\"", "\"\u4E2D\""},
+        {"a child's line",
+         [&] { main().List2.addItem("\u0110\u1EE9c Doe                 01/02/03 Y N Y N"); },
+         "The line of a qualified additional dependent child", "\"\u0110", "\"\u0110\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearCase(program);
+        fillFullCase();
+        c.put();
+        const size_t asked = dialogs.records().size();
+        dialogs.expectSaveFile(path("case.vlt"));
+        dialogs.expectMessage(Answer::Yes).withTitle("Overwrite file?");
+        dialogs.expectMessage().withTextContaining("The file has not been saved.");
+        EXPECT_FALSE(saveAFile(program, {files.folder(), "", false}));
+        EXPECT_EQ(dialogs.records().size(), asked + 3) << "no success message";
+        const std::string said = dialogs.messageTexts().back();
+        for (const char* part : {c.where, c.value, c.character, "cannot store"})
+            EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
+        EXPECT_EQ(*readBytes(path("case.vlt")), before) << "nothing is written";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "no other file either";
+    }
+
+    // Every character of the code page is stored and comes back.
+    clearCase(program);
+    fillFullCase();
+    main().Text2.setText("Zo\u00EB Fran\u00E7ois \u20AC\u2014\u0178");
+    save(path("case.vlt"));
+    startOverConfirmed();
+    open(path("case.vlt"));
+    EXPECT_EQ(main().Text2.text(), "Zo\u00EB Fran\u00E7ois \u20AC\u2014\u0178");
+}
+
+TEST_F(ClientFiles, AChildsBirthDateIsReadFromItsColumnsSoANameMayHoldASlash) {
+    // Names of 23 characters, with a slash, with a character of two bytes in memory.
+    const std::vector<std::string> children = {
+        "J/R Doe                 05/06/07 Y N Y N",
+        "A/B/C/D/E/F/G/H/I/J/K/L 01/02/99 N N N Y",
+        "Ren\u00E9e Doe               11/12/03 Y Y N N",
+    };
+    for (const std::string& child : children)
+        main().List2.addItem(child);
+    save(path("children.vlt"));
+    startOverConfirmed();
+    ASSERT_EQ(main().List2.listCount(), 0);
+    open(path("children.vlt"));
+    EXPECT_EQ(main().List2.items(), children);
+
+    // A line whose date columns are blank or cut off still holds no birth date.
+    std::vector<std::string> lines = *readLines(path("children.vlt"));
+    const auto at = std::find(lines.begin(), lines.end(), children[0]);
+    ASSERT_NE(at, lines.end());
+    for (const std::string& damaged :
+         {std::string("J/R Doe                         Y N Y N"),
+          std::string("J/R Doe                 05/06/0"), std::string("1/2/03")}) {
+        SCOPED_TRACE(damaged);
+        *at = damaged;
+        ASSERT_TRUE(writeLines(path("damaged.vlt"), lines));
+        expectRefused(path("damaged.vlt"), "birth date");
+    }
 }
 
 // Clearing a case and Start Over, which the readers rely on.

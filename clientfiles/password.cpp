@@ -1,5 +1,7 @@
 #include "clientfiles/password.h"
 
+#include <cctype>
+
 #include <sodium.h>
 
 #include <stdexcept>
@@ -28,6 +30,22 @@ bool isSoundVerifier(std::string_view line) {
     if (verifier.find('\0') != std::string::npos) return false;
     // The writer's algorithm (libsodium would also take Argon2i verifiers).
     if (verifier.rfind(crypto_pwhash_STRPREFIX, 0) != 0) return false;
+    // The salt and the digest of the writer's length (16 and 32 bytes, unpadded base64): libsodium
+    // reads a shortened digest too, as long as its last character decodes.
+    const size_t digestAt = verifier.rfind('$');
+    const size_t saltAt = digestAt == std::string::npos || digestAt == 0 ? std::string::npos
+                                                                         : verifier.rfind('$', digestAt - 1);
+    auto base64 = [&](size_t from, size_t length) {
+        if (from + length != verifier.size() && verifier[from + length] != '$') return false;
+        for (size_t i = from; i < from + length; ++i)
+            if (!std::isalnum(static_cast<unsigned char>(verifier[i])) && verifier[i] != '+' &&
+                verifier[i] != '/')
+                return false;
+        return true;
+    };
+    if (saltAt == std::string::npos || digestAt - saltAt - 1 != 22 || verifier.size() - digestAt - 1 != 43 ||
+        !base64(saltAt + 1, 22) || !base64(digestAt + 1, 43))
+        return false;
     initialise();
     // 0 only for a well-formed Argon2id verifier whose stored parameters equal the writer's: a
     // crafted one that asks for billions of passes or gigabytes of memory is never computed.

@@ -54,19 +54,7 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
         // The values of a new case.
         represent = "Petitioner";
         petitioner = "NC";
-        // The worksheet options, and the forms menu's rows that show them.
-        const std::vector<std::string> weekly = readSetting(windows_.folder() + "vlt-weekly.txt");
-        if (weekly.empty()) return;
-        if (val(weekly.front()) == 1) {
-            Check2.setValue(1);
-            windows_.form1().List4.setList(10, "  Show Weekly Support - Yes");
-        }
-        const std::vector<std::string> medical = readSetting(windows_.folder() + "vlt-medpercent.txt");
-        if (medical.empty()) return;
-        if (val(medical.front()) == 1) {
-            Check1.setValue(1);
-            windows_.form1().List4.setList(16, "  Show Uncovered Med % - Yes");
-        }
+        readWorksheetOptions();
     };
     // The forms-information window is left behind whenever the documents come up.
     onActivate = [this] { windows_.unloadForm4(); };
@@ -82,6 +70,27 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
     onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::Escape) leave(false);
     };
+}
+
+void Form5::readWorksheetOptions() {
+    Form1& main = windows_.form1();
+    Check2.setValue(0);
+    Check1.setValue(0);
+    main.List4.setList(10, "  Show Weekly Support - No");
+    main.List4.setList(16, "  Show Uncovered Med % - No");
+    // A missing or unreadable file leaves its box clear and ends the reading.
+    const std::vector<std::string> weekly = readSetting(windows_.folder() + "vlt-weekly.txt");
+    if (weekly.empty()) return;
+    if (val(weekly.front()) == 1) {
+        Check2.setValue(1);
+        main.List4.setList(10, "  Show Weekly Support - Yes");
+    }
+    const std::vector<std::string> medical = readSetting(windows_.folder() + "vlt-medpercent.txt");
+    if (medical.empty()) return;
+    if (val(medical.front()) == 1) {
+        Check1.setValue(1);
+        main.List4.setList(16, "  Show Uncovered Med % - Yes");
+    }
 }
 
 void Form5::calc() {

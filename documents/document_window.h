@@ -33,6 +33,10 @@ class Form5 : public ui::Form, public CaseRecord {
     ui::CommandButton Command2{*this, "Command2"};
     ui::CommandButton Command8{*this, "Command8"};
 
+    // The two worksheet options from their settings files (vlt-weekly.txt, vlt-medpercent.txt), and
+    // the forms menu's rows that show them: at load, and again when Start Over makes a new case.
+    void readWorksheetOptions();
+
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
 

@@ -119,7 +119,10 @@ void Form1::connectAmounts() {
     }
     Text10.onDblClick = [this] { contextHelp(); };
 
-    // The pay periods.
+    // The pay periods. While an amount waits for its period no other control of the window takes the
+    // focus or a value: the only ways on are choosing a period (in the list, or a press on the
+    // navigation list) and the window's exit.
+    inputHold = [this]() -> ui::Control* { return List3.visible() && !returningFocus_ ? &List3 : nullptr; };
     List3.onGotFocus = [this] { periodsGotFocus(); };
     List3.onLostFocus = [this] { periodsLostFocus(); };
     List3.onKeyDown = [this](int& keyCode, int) {

@@ -5,6 +5,7 @@
 #include "calculation/credits_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
+#include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/remembered_lines.h"
 #include "shared/windows.h"
@@ -51,6 +52,8 @@ void clearCase(Windows& windows) {
     main.Label13.setCaption("");
     Form2& affidavit = windows.form2();
     resetAffidavit(affidavit, windows.affidavitLists());
+    // The navigation list's first row brings back the welcome text in place of the panels.
+    main.List1.setListIndex(0);
     affidavit.List1.setListIndex(0);
     main.split = 0;
     main.splitowe = "";
@@ -80,6 +83,7 @@ bool startOver(Windows& windows) {
     record = CaseRecord{};
     record.represent = "Petitioner";
     record.petitioner = "NC";
+    windows.form5().readWorksheetOptions();
     calculation::putToStartup(windows.form7(), calculation::form7Inputs());
     main.Label8.setCaption("");
     readRememberedLines(record, windows.folder());

@@ -213,6 +213,51 @@ TEST_F(ClientFilesPanel, AChosenFolderMovesTheFileListAndIsRemembered) {
     EXPECT_EQ(rowOf(form.File1, "d.vlt"), 2);
 }
 
+TEST_F(ClientFilesPanel, TheFolderListShowsThePathDownToItsFolderAndAClickAboveGoesUp) {
+    fs::create_directories(files / "2006" / "smith");
+    fs::create_directory(files / "2007");
+    openFolder(form, files);
+    openFolder(form, files / "2006");
+    openFolder(form, files / "2006" / "smith");
+
+    // One row a level from the root down to the folder shown, the sub-folders below them.
+    std::vector<std::string> levels;
+    for (fs::path p = files / "2006" / "smith";; p = p.parent_path()) {
+        levels.insert(levels.begin(), p.string());
+        if (p == p.parent_path()) break;
+    }
+    EXPECT_EQ(form.Dir1.levels(), levels);
+    EXPECT_TRUE(form.Dir1.items().empty());
+    const std::vector<std::string> rows = form.Dir1.rowTexts();
+    ASSERT_EQ(rows.size(), levels.size());
+    EXPECT_EQ(rows.front(), "/");
+    EXPECT_EQ(rows.back(), std::string(2 * (levels.size() - 1), ' ') + "smith");
+
+    // A click two rows up goes back to the client-file folder, which is remembered.
+    const int filesLevel = static_cast<int>(levels.size()) - 3;
+    ASSERT_TRUE(user::selectLevel(form.Dir1, filesLevel));
+    EXPECT_EQ(form.Dir1.path(), files.string());
+    EXPECT_EQ(form.File1.path(), files.string());
+    EXPECT_EQ(setting("vlt2007f.ini"), files.string());
+    EXPECT_EQ(form.Dir1.items(),
+              (std::vector<std::string>{(files / "2006").string(), (files / "2007").string()}));
+    EXPECT_EQ(form.Dir1.rowTexts().back(), std::string(2 * (levels.size() - 2), ' ') + "2007");
+    // The folder shown is its own last row: a click there changes nothing.
+    ASSERT_TRUE(user::selectLevel(form.Dir1, filesLevel));
+    EXPECT_EQ(form.Dir1.path(), files.string());
+    EXPECT_FALSE(user::selectLevel(form.Dir1, filesLevel + 1));
+
+    // The remembered folder brings the next run back to it, with its levels.
+    program.reset();
+    program = run();
+    EXPECT_EQ(program->form1().Dir1.path(), files.string());
+    EXPECT_EQ(program->form1().Dir1.levels().back(), files.string());
+    ASSERT_TRUE(user::click(program->form1().Command4));
+    ASSERT_TRUE(user::selectLevel(program->form1().Dir1, filesLevel - 1));
+    EXPECT_EQ(program->form1().Dir1.path(), folder.path().string());
+    EXPECT_EQ(setting("vlt2007f.ini"), folder.path().string());
+}
+
 class Drives : public ClientFilesPanel {
   protected:
     void SetUp() override {

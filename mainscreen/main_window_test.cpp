@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
 #include "app/testing/program_parts.h"
+#include "documents/document_window.h"
 #include "mainscreen/amount_entry.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/help.h"
@@ -197,17 +201,87 @@ TEST_F(MainWindow, EveryCommandWaitsWhileAPeriodIsPending) {
     EXPECT_TRUE(form.Text6.enabled());
 }
 
-TEST_F(MainWindow, APendingAmountEndsUnconvertedWhenAnotherRuleRecalculates) {
-    section(2);
-    ASSERT_TRUE(user::type(form.Text28, "250"));
-    user::key(form, ui::key::Tab);  // to Text28's tax box... the list takes the focus
-    ASSERT_TRUE(form.List3.visible());
-    EXPECT_EQ(form.List3.top(), 3600);
-    EXPECT_EQ(form.List3.left(), 6200);
-    ASSERT_TRUE(user::click(form.Check9));  // not locked: its own rule runs the calculation
+TEST_F(MainWindow, WhileAnAmountWaitsForItsPeriodNoOtherControlTakesTheFocusOrAValue) {
+    // The income panels: text boxes, check boxes and a button that the lock leaves alone, captions.
+    section(3);
+    ASSERT_TRUE(user::type(form.Text34, "250"));
+    user::key(form, ui::key::Tab);  // towards Check9: the list takes the focus
+    ASSERT_TRUE(form.List3.hasFocus());
+    EXPECT_EQ(form.List3.top(), 4900);
+    form.Text33.setText("rent");
+    user::mouseMove(form.Command5, 10, 10);  // the forms menu opens beside FORMS-PRINT
+    ASSERT_TRUE(form.List4.visible());
+    const int check9 = form.Check9.value(), check10 = form.Check10.value();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Tab", [&] { user::key(form, ui::key::Tab); }},
+        {"Shift+Tab", [&] { user::key(form, ui::key::Tab, ui::shift::Shift); }},
+        {"a click into a text box", [&] { user::focus(form.Text33); }},
+        {"typing into a text box", [&] { user::type(form.Text33, "x"); }},
+        {"code's setFocus from another control's handler", [&] { form.Text33.setFocus(); }},
+        {"a click on a check box", [&] { user::click(form.Check9); }},
+        {"Space on a check box",
+         [&] {
+             user::focus(form.Check10);
+             user::key(form, ui::key::Space);
+         }},
+        {"a pick in a locked combo", [&] { user::pick(form.Combo15, "2"); }},
+        {"a row of the forms menu", [&] { user::selectRow(form.List4, 0); }},
+        {"a click on a button", [&] { user::click(form.Command27); }},
+        {"a click on a window button", [&] { user::click(form.Command6); }},
+        {"a click on a caption", [&] { user::click(form.Label3); }},
+        {"a click on the configuration label", [&] { user::click(form.Label44); }},
+        {"a click on the result", [&] { user::click(form.Label95); }},
+        {"a double click on an amount", [&] { user::doubleClick(form.Text10); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_TRUE(form.List3.hasFocus());
+        EXPECT_TRUE(form.List3.visible()) << "the amount still waits";
+        EXPECT_EQ(form.List3.listIndex(), 0);
+        EXPECT_EQ(form.Text34.text(), "250.00");
+        EXPECT_EQ(form.Text33.text(), "rent");
+        EXPECT_EQ(form.Check9.value(), check9);
+        EXPECT_EQ(form.Check10.value(), check10);
+        EXPECT_EQ(form.Combo15.text(), "0");
+        EXPECT_EQ(form.List4.listIndex(), -1);
+        EXPECT_EQ(form.List1.listIndex(), 3);
+        EXPECT_EQ(recalculations, 0);
+        EXPECT_TRUE(dialogs.records().empty()) << "no help, no window";
+    }
+    // The ways on: a period chosen in the list...
+    ASSERT_TRUE(user::selectRow(form.List3, 1));
+    EXPECT_EQ(form.Text34.text(), "3000.00");
+    EXPECT_EQ(recalculations, 1);
+    ASSERT_TRUE(user::click(form.Check9));
+    EXPECT_NE(form.Check9.value(), check9) << "the window answers again";
+    // ... and the window's exit.
+    ASSERT_TRUE(user::type(form.Text36, "5"));
+    user::key(form, ui::key::Tab);
+    ASSERT_TRUE(form.List3.hasFocus());
+    dialogs.expectMessage(ui::Answer::No).withTextContaining("You are about to exit the program");
+    user::key(form, ui::key::Escape);
+    EXPECT_TRUE(form.List3.hasFocus());
+}
+
+TEST_F(MainWindow, ADownKeyAfterTheLastCustodialAmountChoosesItsPeriodNotTheChildrenInCare) {
+    section(6);
+    ASSERT_TRUE(user::type(form.Text26, "600"));
+    EXPECT_EQ(form.Combo17.text(), "0");
+    user::key(form, ui::key::Tab);  // the next tab stop is Combo15
+    EXPECT_FALSE(form.Combo15.hasFocus());
+    ASSERT_TRUE(form.List3.hasFocus());
+    EXPECT_EQ(form.Combo17.text(), "1") << "the children in care follow the child care expense";
+    user::key(form, ui::key::Down);
+    EXPECT_EQ(form.Combo15.text(), "0");
+    EXPECT_EQ(form.List3.listIndex(), 1);
+    EXPECT_EQ(recalculations, 0);
+    user::key(form, ui::key::Enter);
+    EXPECT_EQ(form.Text26.text(), "7200.00") << "600 a month";
     EXPECT_FALSE(form.List3.visible());
-    EXPECT_EQ(form.Text28.text(), "250.00");
-    EXPECT_TRUE(form.Text29.enabled()) << "the lock is released";
     EXPECT_EQ(recalculations, 1);
 }
 
@@ -523,6 +597,49 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         if (button == &form.Command24) backFromFormsInformation();
     }
     EXPECT_EQ(form.List1.listCount(), 13);
+}
+
+TEST_F(MainWindow, StartOverBringsBackTheWelcomeTextAndReadsTheWorksheetOptionsAgain) {
+    Form5& documents = program.form5();
+    const struct {
+        std::optional<const char*> weekly, medical;  // the settings files, nothing when missing
+        int showWeekly, showMedical;
+    } cases[] = {
+        {"1", "1", 1, 1},          {"0", "1", 0, 1},          {"1", "0", 1, 0},
+        {"1", std::nullopt, 1, 0}, {std::nullopt, "1", 0, 0},  // a missing file ends the reading
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.showWeekly << c.showMedical);
+        for (auto [file, value] :
+             {std::pair{"vlt-weekly.txt", c.weekly}, std::pair{"vlt-medpercent.txt", c.medical}}) {
+            if (value)
+                ASSERT_TRUE(writeLines(folder / file, {*value}));
+            else
+                std::filesystem::remove(folder / file);
+        }
+        // The boxes show the other state before.
+        documents.Check2.setValue(1 - c.showWeekly);
+        documents.Check1.setValue(1 - c.showMedical);
+        section(6);
+        ASSERT_TRUE(user::type(form.Text13, "250"));
+        user::key(form, ui::key::Tab);
+        ASSERT_TRUE(user::selectRow(form.List3, 0));
+        ASSERT_TRUE(form.Frame5.visible());
+
+        dialogs.expectMessage(ui::Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
+        ASSERT_TRUE(user::click(form.Command3));
+        EXPECT_EQ(form.List1.listIndex(), 0);
+        EXPECT_FALSE(form.Frame5.visible()) << "the old panel is gone";
+        EXPECT_TRUE(form.Label32.visible());
+        EXPECT_TRUE(form.Label32.caption().starts_with("Welcome to Veltrane 2007\r\r"));
+        EXPECT_EQ(form.Text13.text(), "");
+        EXPECT_EQ(documents.Check2.value(), c.showWeekly);
+        EXPECT_EQ(documents.Check1.value(), c.showMedical);
+        EXPECT_EQ(form.List4.list(10),
+                  c.showWeekly ? "  Show Weekly Support - Yes" : "  Show Weekly Support - No");
+        EXPECT_EQ(form.List4.list(16),
+                  c.showMedical ? "  Show Uncovered Med % - Yes" : "  Show Uncovered Med % - No");
+    }
 }
 
 TEST_F(MainWindow, HoverBoldsTheButtonAndOpensItsMenu) {

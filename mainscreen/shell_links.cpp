@@ -34,7 +34,8 @@ void Form1::connectShellLinks() {
                 "an "
                 "online update to re-install missing files.");
     };
-    // HELP does not wait for a pending period.
+    // HELP does not wait for a pending period: it runs while the period list keeps the focus.
+    Command6.runsWhileHeld = true;
     Command6.onClick = [this] {
         if (!startOutsideProgram(windows_, "vlt-help.exe"))
             dialogs().msgBox(

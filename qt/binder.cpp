@@ -31,8 +31,12 @@ bool isList(ui::Kind kind) {
 }
 
 QStringList itemTexts(const ui::Control& list) {
+    // A folder list shows the folders from the root down to its own above the sub-folders.
+    const std::vector<std::string> rows = list.kind() == ui::Kind::DirListBox
+                                              ? static_cast<const ui::DirListBox&>(list).rowTexts()
+                                              : static_cast<const ui::ItemList&>(list).items();
     QStringList texts;
-    for (const std::string& text : static_cast<const ui::ItemList&>(list).items())
+    for (const std::string& text : rows)
         texts << q(text);
     return texts;
 }

@@ -621,7 +621,13 @@ bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEv
                 if (row >= 0 && kind != Kind::DirListBox) {
                     ui::user::selectRow(static_cast<ui::ListBox&>(control), row);
                 } else if (row >= 0) {
-                    ui::user::selectItem(static_cast<ui::ItemList&>(control), row);
+                    // A folder list's upper rows go up; the rows below them are the sub-folders.
+                    auto& folders = static_cast<ui::DirListBox&>(control);
+                    const int levels = static_cast<int>(folders.levels().size());
+                    if (row < levels)
+                        ui::user::selectLevel(folders, row);
+                    else
+                        ui::user::selectItem(folders, row - levels);
                 } else if (!control.hasFocus()) {
                     ui::user::focus(control);
                 }

@@ -205,7 +205,8 @@ TEST_F(FormViewTest, EveryControlSitsAtItsTwipRectangleInsideItsContainer) {
     EXPECT_EQ(static_cast<QGroupBox*>(w(f.Frame1))->title(), "Custody");
     EXPECT_EQ(static_cast<QComboBox*>(w(f.Combo1))->count(), 3);
     EXPECT_EQ(static_cast<QListWidget*>(w(f.File1))->count(), 2);
-    EXPECT_EQ(static_cast<QListWidget*>(w(f.Dir1))->count(), 1);
+    // The folder list: the folders from the root down to its own, then its one sub-folder.
+    EXPECT_EQ(static_cast<QListWidget*>(w(f.Dir1))->count(), static_cast<int>(f.Dir1.levels().size()) + 1);
     ASSERT_NE(view_->action(f.mnuExit), nullptr);
     EXPECT_EQ(view_->action(f.mnuExit)->text(), "E&xit");
 
@@ -555,14 +556,30 @@ namespace {
 
 TEST_F(FormViewTest, AFolderListIsBrowsedWithAClickAndADoubleClick) {
     auto* list = static_cast<QListWidget*>(w(form_->Dir1));
-    ASSERT_GT(list->count(), 0);
-    QPoint row = list->visualItemRect(list->item(0)).center();
+    const std::vector<std::string> levels = form_->Dir1.levels();
+    ASSERT_EQ(levels.back(), folder_->path().string());
+    ASSERT_EQ(list->count(), static_cast<int>(levels.size()) + form_->Dir1.listCount());
+    EXPECT_EQ(list->currentRow(), static_cast<int>(levels.size()) - 1) << "the folder shown is highlighted";
+    EXPECT_EQ(list->item(0)->text(), "/");
+    EXPECT_EQ(list->item(list->count() - 1)->text().trimmed(), "cases");
+    // The first row below the levels is the sub-folder.
+    auto rowAt = [list](int r) {
+        list->scrollToItem(list->item(r));
+        return list->visualItemRect(list->item(r)).center();
+    };
+    QPoint row = rowAt(static_cast<int>(levels.size()));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     EXPECT_EQ(form_->Dir1.listIndex(), 0);
     EXPECT_TRUE(form_->Dir1.hasFocus());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
     EXPECT_EQ(std::filesystem::path(form_->Dir1.path()), folder_->path() / "cases");
-    EXPECT_EQ(list->count(), form_->Dir1.listCount());
+    EXPECT_EQ(list->count(), static_cast<int>(levels.size()) + 1 + form_->Dir1.listCount());
+
+    // A click on an upper row goes back up.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowAt(static_cast<int>(levels.size()) - 1));
+    EXPECT_EQ(form_->Dir1.path(), folder_->path().string());
+    EXPECT_EQ(list->count(), static_cast<int>(levels.size()) + 1);
+    EXPECT_EQ(list->currentRow(), static_cast<int>(levels.size()) - 1);
 }
 
 }  // namespace

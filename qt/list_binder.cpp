@@ -60,7 +60,10 @@ class ListBinder : public Binder {
     void applyValue(Item& item) const override {
         auto* list = static_cast<QListWidget*>(item.widget);
         QSignalBlocker block(list);
-        const int index = static_cast<ui::ItemList&>(*item.control).listIndex();
+        int index = static_cast<ui::ItemList&>(*item.control).listIndex();
+        // A folder list's rows begin with its levels; ListIndex -1 is the folder shown, the last level.
+        if (item.control->kind() == Kind::DirListBox)
+            index += static_cast<int>(static_cast<ui::DirListBox&>(*item.control).levels().size());
         if (index < 0) {
             list->clearSelection();
             list->setCurrentRow(-1);

@@ -3,6 +3,8 @@
 // focus frame and drop-downs, and captions that fit their controls in every window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +42,13 @@ class MainWindowView : public ::testing::Test, protected testing::ProgramParts {
     void SetUp() override {
         form.show();
         QApplication::processEvents();
+        // On a real X server the window becomes active, and takes the focus, a moment later.
+        (void)QTest::qWaitForWindowActive(window(), 2000);
+    }
+    // Where the keys go: the focused widget, else the window.
+    QWidget* keyTarget() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : window();
     }
     QWidget* widget(const ui::Control& c) { return view.view(form)->widget(c); }
     QWidget* window() { return view.view(form)->window(); }
@@ -53,11 +62,11 @@ class MainWindowView : public ::testing::Test, protected testing::ProgramParts {
         QApplication::processEvents();
     }
     void keys(const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClicks(keyTarget(), text);
         QApplication::processEvents();
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        QTest::keyClick(keyTarget(), k, modifiers);
         QApplication::processEvents();
     }
 
@@ -119,22 +128,22 @@ TEST_F(MainWindowView, AClickIntoAFilledAmountSelectsItSoTypingReplacesIt) {
 }
 
 TEST_F(MainWindowView, HoveringAButtonBoldsItAndOpensItsMenuWhichStaysWhileThePointerGoesIn) {
+    // On a real X server the pointer's moves arrive a moment after they are made.
+    auto settled = [](const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 2000); };
     QWidget* forms = widget(form.Command5);
     QTest::mouseMove(forms, forms->rect().center());
-    QApplication::processEvents();
-    EXPECT_TRUE(form.Command5.fontBold());
+    EXPECT_TRUE(settled([&] { return form.Command5.fontBold(); }));
     EXPECT_TRUE(widget(form.Command5)->font().bold());
-    ASSERT_TRUE(form.List4.visible());
+    ASSERT_TRUE(settled([&] { return form.List4.visible(); }));
     EXPECT_TRUE(widget(form.List4)->isVisible());
     QWidget* menu = widget(form.List4);
     QTest::mouseMove(menu, menu->rect().center());
-    QApplication::processEvents();
+    QTest::qWait(100);
     EXPECT_TRUE(form.List4.visible()) << "the menu stays while the pointer is in it";
     // Another button takes the hover over.
     QWidget* exit = widget(form.Command3);
     QTest::mouseMove(exit, exit->rect().center());
-    QApplication::processEvents();
-    EXPECT_TRUE(form.Command3.fontBold());
+    EXPECT_TRUE(settled([&] { return form.Command3.fontBold(); }));
 }
 
 TEST_F(MainWindowView, TheClipboardWorksInEveryTextBoxThroughTheTypingRules) {
@@ -182,14 +191,15 @@ TEST_F(MainWindowView, TheFocusShowsOnEveryKindAndF4OpensADropDown) {
     QApplication::processEvents();
     ASSERT_TRUE(form.Combo11.hasFocus());
     auto* combo = static_cast<QComboBox*>(widget(form.Combo11));
-    EXPECT_TRUE(combo->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }, 2000));
     EXPECT_TRUE(window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "styles draw the focus frame";
     key(Qt::Key_F4);
-    EXPECT_TRUE(combo->view()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
     combo->hidePopup();
     QApplication::processEvents();
+    (void)QTest::qWaitFor([&] { return combo->hasFocus(); }, 2000);
     key(Qt::Key_Down, Qt::AltModifier);
-    EXPECT_TRUE(combo->view()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
     combo->hidePopup();
     EXPECT_EQ(form.Combo11.text(), "Single") << "opening the list chooses nothing";
     // A check box with the focus looks different from one without, and an enabled one from a
@@ -199,7 +209,7 @@ TEST_F(MainWindowView, TheFocusShowsOnEveryKindAndF4OpensADropDown) {
     const QImage plain = federal->grab().toImage();
     user::focus(form.Check1);
     QApplication::processEvents();
-    ASSERT_TRUE(federal->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return federal->hasFocus(); }, 2000));
     EXPECT_NE(federal->grab().toImage(), plain);
     user::focus(form.Text3);
     form.Check1.setValue(0);

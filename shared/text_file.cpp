@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace velt {
 namespace {
@@ -46,10 +47,6 @@ std::string describeErrno(const std::string& what, const std::filesystem::path& 
 
 }  // namespace
 
-bool inWindows1252(char32_t c) {
-    return c == '?' || toByte(c) != '?';
-}
-
 std::string fromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
@@ -64,27 +61,34 @@ std::string fromWindows1252(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The character of UTF-8 text that starts at byte `i`: its code point and length in bytes; length 0
+// for a byte that starts no valid character.
+std::pair<char32_t, int> decodeAt(std::string_view utf8, size_t i) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) return {b, 1};
+    int length = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (b >= 0xF8) length = 0;
+    char32_t c = length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+    if (length == 0 || i + length > utf8.size()) return {0, 0};
+    for (int k = 1; k < length; ++k) {
+        const unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
+        if ((cont & 0xC0) != 0x80) return {0, 0};
+        c = (c << 6) | (cont & 0x3F);
+    }
+    return {c, length};
+}
+
+}  // namespace
+
 std::string toWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++i;
-            continue;
-        }
-        int length = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-        if (b >= 0xF8) length = 0;
-        char32_t c = length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const unsigned char cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if (!valid) {
+        const auto [c, length] = decodeAt(utf8, i);
+        if (length == 0) {
             out.push_back('?');
             ++i;
             continue;
@@ -93,6 +97,20 @@ std::string toWindows1252(std::string_view utf8) {
         i += length;
     }
     return out;
+}
+
+bool inWindows1252(char32_t c) {
+    return c == '?' || toByte(c) != '?';
+}
+
+std::optional<std::string> firstUnconvertible(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const auto [c, length] = decodeAt(utf8, i);
+        if (length == 0) return std::string(utf8.substr(i, 1));
+        if (!inWindows1252(c)) return std::string(utf8.substr(i, static_cast<size_t>(length)));
+        i += static_cast<size_t>(length);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

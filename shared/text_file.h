@@ -19,8 +19,12 @@ std::string fromWindows1252(std::string_view bytes);
 // UTF-8 to Windows-1252. A character the code page cannot hold, or a byte that is not valid UTF-8,
 // becomes "?".
 std::string toWindows1252(std::string_view utf8);
-// Whether Windows-1252 holds the character (a Unicode code point).
+// Whether Windows-1252 holds the character (a code point), so that it survives a write and a read.
 bool inWindows1252(char32_t c);
+// The first character of UTF-8 text that toWindows1252 would have to replace by "?" (one the code
+// page cannot hold, or a byte that is not valid UTF-8), as it stands in the text; nothing when the
+// whole text converts exactly.
+std::optional<std::string> firstUnconvertible(std::string_view utf8);
 
 // Splits text into lines at CR LF, LF or CR. A line end at the very end starts no further line.
 std::vector<std::string> splitLines(std::string_view text);

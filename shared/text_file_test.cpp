@@ -47,6 +47,33 @@ TEST(Windows1252, MapsTheCodePageCharacters) {
               "??b");  // not UTF-8 at all
 }
 
+TEST(Windows1252, NamesTheFirstCharacterThatWouldBecomeAQuestionMark) {
+    const struct {
+        const char* text;
+        std::optional<std::string> first;
+    } cases[] = {
+        {"", std::nullopt},
+        {"Pat O'Neil? \u00E9\u20AC\u2014 \u0081", std::nullopt},  // every one of them is in the page
+        {"Nguy\u1EC5n", "\u1EC5"},
+        {"Zo\u00EB \u4E2D \u0101", "\u4E2D"},  // the first one only
+        {"\U0001F600", "\U0001F600"},
+        {"a\xC3", "\xC3"},  // a cut-off sequence
+        {"\xFF"
+         "b",
+         "\xFF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(firstUnconvertible(c.text), c.first) << c.text;
+        // Exactly the texts it passes convert without a question mark of their own making.
+        if (!c.first) {
+            EXPECT_EQ(fromWindows1252(toWindows1252(c.text)), c.text);
+        }
+    }
+    EXPECT_TRUE(inWindows1252(U'\u00FF'));
+    EXPECT_TRUE(inWindows1252(U'\u0178'));
+    EXPECT_FALSE(inWindows1252(U'\u0100'));
+}
+
 TEST(Lines, ReadsEveryLineEndAndWritesCrLf) {
     const struct {
         const char* text;

@@ -242,6 +242,10 @@ class Control {
     std::function<void(int button, int shift, int x, int y)> onMouseMove;
     std::function<void(int button, int shift, int x, int y)> onMouseUp;
 
+    // A command button whose Click runs even while its window holds the input on another control
+    // (Form::inputHold); the focus stays there.
+    bool runsWhileHeld = false;
+
     // Watchers hear every property change (after it is made). The id unwatches.
     int watch(Watcher watcher);
     void unwatch(int id);

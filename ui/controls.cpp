@@ -623,6 +623,32 @@ void DirListBox::refresh() {
     changed(Property::ListIndex);
 }
 
+std::vector<std::string> DirListBox::levels() const {
+    std::vector<std::string> out;
+    fs::path soFar;
+    for (const fs::path& part : fs::path(path_)) {
+        if (part.empty()) continue;
+        soFar /= part;
+        out.push_back(soFar.string());
+    }
+    if (out.empty()) out.push_back(path_);
+    return out;
+}
+
+std::vector<std::string> DirListBox::rowTexts() const {
+    std::vector<std::string> rows;
+    const std::vector<std::string> upper = levels();
+    auto row = [&rows](size_t depth, const std::string& folder) {
+        const std::string name = fs::path(folder).filename().string();
+        rows.push_back(std::string(2 * depth, ' ') + (name.empty() ? folder : name));
+    };
+    for (size_t k = 0; k < upper.size(); ++k)
+        row(k, upper[k]);
+    for (const std::string& folder : items_)
+        row(upper.size(), folder);
+    return rows;
+}
+
 FileListBox::FileListBox(Form& form, std::string name) : ListBox(form, std::move(name), Kind::FileListBox) {
     std::error_code ec;
     path_ = plainFolder(fs::current_path(ec).string());

@@ -383,12 +383,20 @@ class DriveListBox : public ItemList {
 class DirListBox : public ItemList {
   public:
     DirListBox(Form& form, std::string name);
-    // The folder shown; the items are its sub-folders, sorted.
+    // The folder shown; the items are its sub-folders, sorted (ListIndex 0 and up; -1 is the folder
+    // itself, when no sub-folder is selected).
     const std::string& path() const { return path_; }
     // A change of folder re-reads the list and runs Change. A folder that does not exist is refused
     // (false, nothing changes).
     bool setPath(const std::string& folder);
     void refresh();
+    // The list's upper rows, shown above the sub-folders: the folders from the root down to the
+    // folder shown, one a level, the folder itself last. Choosing one goes up to it
+    // (ui::user::selectLevel).
+    std::vector<std::string> levels() const;
+    // The text of every row as shown, the levels first, then the sub-folders: each folder by its
+    // name, indented by its depth below the root.
+    std::vector<std::string> rowTexts() const;
 
   private:
     std::string path_;

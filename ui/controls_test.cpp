@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/test_support.h"
 
@@ -166,6 +168,25 @@ TEST(ListBox, RowUnderAPointFollowsTopIndex) {
     list.setTopIndex(2);
     EXPECT_EQ(list.rowAt(10), 2);
     EXPECT_EQ(list.rowAt(list.rowY(3)), 3);
+}
+
+TEST(DirListBox, ShowsOneRowALevelFromTheRootThenTheSubFolders) {
+    test::Bench bench;
+    Form form(bench.screen, "Sample");
+    DirListBox folders(form, "Dir1");
+    ASSERT_TRUE(folders.setPath("/"));
+    EXPECT_EQ(folders.levels(), std::vector<std::string>{"/"});
+    const std::vector<std::string> rows = folders.rowTexts();
+    ASSERT_EQ(rows.size(), 1 + static_cast<size_t>(folders.listCount()));
+    EXPECT_EQ(rows.front(), "/");
+    for (int k = 0; k < folders.listCount(); ++k)
+        EXPECT_EQ(rows[static_cast<size_t>(k) + 1], "  " + folders.list(k).substr(1)) << k;
+
+    ASSERT_TRUE(folders.setPath("/usr/share/"));
+    EXPECT_EQ(folders.path(), "/usr/share");
+    EXPECT_EQ(folders.levels(), (std::vector<std::string>{"/", "/usr", "/usr/share"}));
+    EXPECT_EQ(folders.rowTexts()[2], "    share");
+    EXPECT_EQ(folders.listIndex(), -1) << "the folder itself, nothing below it selected";
 }
 
 TEST(Watchers, HearEachChangeOnceAndNothingForAWriteOfTheValueHeld) {

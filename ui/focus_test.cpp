@@ -1,6 +1,8 @@
 // Focus moves owned by the model: order, deferral, the period-list round trip, the cap, refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/test_support.h"
 #include "ui/user.h"
 
@@ -78,6 +80,75 @@ TEST_F(Focus, ThePeriodListRoundTripEnds) {
     EXPECT_FALSE(periods.visible());
     EXPECT_EQ(log, (Log{"List1.LostFocus", "Sample.Deactivate"}));
     EXPECT_TRUE(other.Text1.hasFocus());
+}
+
+TEST_F(Focus, AWindowThatHoldsItsInputOnAControlLetsNoOtherTakeTheFocusOrAValue) {
+    bool holding = true;
+    form.inputHold = [&]() -> Control* { return holding ? &form.List1 : nullptr; };
+    ASSERT_TRUE(form.List1.setFocus());
+    form.List1.setListIndex(1);
+    form.Text2.setText("600.00");
+    log.clear();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Tab", [&] { user::key(form, key::Tab); }},
+        {"Shift+Tab", [&] { user::key(form, key::Tab, shift::Shift); }},
+        {"a click into a text box", [&] { user::focus(form.Text2); }},
+        {"typing into a text box", [&] { user::type(form.Text2, "7"); }},
+        {"code's setFocus", [&] { form.Text1.setFocus(); }},
+        {"a click on a check box", [&] { user::click(form.Check1); }},
+        {"a click on an option", [&] { user::click(form.Option2); }},
+        {"a pick in a combo", [&] { user::pick(form.Combo1, "Yes"); }},
+        {"a row chosen in a combo", [&] { user::selectItem(form.Combo2, 2); }},
+        {"typing into a combo", [&] { user::type(form.Combo1, "y"); }},
+        {"a click on a button", [&] { user::click(form.Command1); }},
+        {"a click on a label", [&] { user::click(form.Label1); }},
+        {"a double click on a label", [&] { user::doubleClick(form.Label1); }},
+        {"a click on a frame", [&] { user::click(form.Frame1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        c.act();
+        EXPECT_TRUE(form.List1.hasFocus());
+        for (const std::string& entry : log)
+            EXPECT_TRUE(entry.ends_with(".MouseDown") || entry.ends_with(".MouseUp")) << entry;
+        EXPECT_EQ(form.Text2.text(), "600.00");
+        EXPECT_EQ(form.Check1.value(), 0);
+        EXPECT_TRUE(form.Option1.value());
+        EXPECT_EQ(form.Combo1.listIndex(), -1);
+        EXPECT_EQ(form.Combo2.listIndex(), -1);
+        EXPECT_EQ(form.List1.listIndex(), 1);
+    }
+    // The held control itself answers as always.
+    user::key(form, key::Down);
+    EXPECT_EQ(form.List1.listIndex(), 2);
+
+    // A hold that a control's LostFocus puts on lands the move on the held control.
+    holding = false;
+    ASSERT_TRUE(user::focus(form.Text1));
+    form.Text1.onLostFocus = [&] {
+        log.push_back("Text1.LostFocus");
+        holding = true;
+    };
+    log.clear();
+    user::key(form, key::Tab);
+    EXPECT_TRUE(form.List1.hasFocus());
+    EXPECT_EQ(log, (Log{"Text1.LostFocus", "List1.GotFocus"}));
+
+    // Released, everything answers again.
+    holding = false;
+    ASSERT_TRUE(user::type(form.Text2, "7"));
+    EXPECT_TRUE(form.Text2.hasFocus());
+    ASSERT_TRUE(user::click(form.Check1));
+    EXPECT_EQ(form.Check1.value(), 1);
+    // A hold on a control that cannot take the focus holds nothing.
+    holding = true;
+    form.List1.setVisible(false);
+    ASSERT_TRUE(user::click(form.Option2));
+    EXPECT_TRUE(form.Option2.value());
 }
 
 TEST_F(Focus, ACycleOfMovesIsCapped) {

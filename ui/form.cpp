@@ -221,6 +221,13 @@ bool Form::unloadWith(int mode) {
     return true;
 }
 
+Control* Form::heldOn() const {
+    Control* held = inputHold ? inputHold() : nullptr;
+    if (!held || &held->form() != this || !held->focusable() || !held->shown() || !held->usable())
+        return nullptr;
+    return held;
+}
+
 bool Form::isActive() const {
     return screen_.activeForm() == this;
 }

@@ -120,6 +120,16 @@ class Form {
     // The control that has (or, while the window is inactive, will get back) the focus.
     Control* activeControl() const { return activeControl_; }
 
+    // While it names a control, the window holds the user's input on it (the main window while an
+    // amount waits for its pay period): every focus move to another control of the window (Tab, a
+    // click, code's setFocus) lands on that control instead, and a user's action on another control
+    // that would change its value or run its Click (typing, a pick, a row chosen, a click, a key)
+    // only sends the focus there. Mouse presses and releases still reach the control they are on.
+    std::function<Control*()> inputHold;
+    // The control the window's input is held on now: nullptr for none, and for one that cannot take
+    // the focus (hidden, disabled).
+    Control* heldOn() const;
+
     // Event handler slots.
     std::function<void()> onLoad;
     std::function<void()> onActivate;

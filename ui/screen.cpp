@@ -275,7 +275,14 @@ void Screen::run(const Move& move) {
     focusWithin(target.form(), &target);
 }
 
+// Where a move to `target` lands: on the control the window holds its input on, when there is one.
+Control* Screen::landingFor(Form& form, Control* target) const {
+    Control* held = form.heldOn();
+    return target && held && held != target && held->canTakeFocus() ? held : target;
+}
+
 void Screen::focusWithin(Form& form, Control* target) {
+    target = landingFor(form, target);
     Control* old = form.activeControl_;
     if (old == target) return;
     Depth depth(focusDepth_);
@@ -283,6 +290,12 @@ void Screen::focusWithin(Form& form, Control* target) {
     notify(ScreenChange::Focus);
     if (old) old->fire(old->onLostFocus);
     if (!target || form.activeControl_ != target) return;
+    // The control left may have put a hold on the window (an amount left opens its period list).
+    if (Control* held = landingFor(form, target); held != target) {
+        target = held;
+        form.activeControl_ = target;
+        notify(ScreenChange::Focus);
+    }
     if (!target->canTakeFocus()) {
         enqueue({nullptr, nullptr, target});
         return;
@@ -327,7 +340,7 @@ void Screen::switchTo(Form* form, Control* landing) {
     form->changed(Property::Active);
     form->fire(form->onActivate);
     if (active_ != form || !form->visible()) return;
-    Control* land = landing && landing->canTakeFocus() ? landing : landingOf(*form);
+    Control* land = landingFor(*form, landing && landing->canTakeFocus() ? landing : landingOf(*form));
     if (land) {
         form->activeControl_ = land;
         notify(ScreenChange::Focus);

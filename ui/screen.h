@@ -8,7 +8,8 @@
 // same move. At most focusMoveCap moves run per outermost request, so no cycle loops forever.
 // Switching the active window runs LostFocus of the old window's control, Deactivate of the old
 // window, Activate of the new one and GotFocus of its control; only real changes of the active window
-// run Activate and Deactivate. Dialogs never move the focus or the active window.
+// run Activate and Deactivate. Dialogs never move the focus or the active window. While a window
+// holds its input on a control (Form::inputHold), every move to another of its controls lands there.
 
 #include <deque>
 #include <functional>
@@ -142,6 +143,7 @@ class Screen {
     void run(const Move& move);
     void switchTo(Form* form, Control* landing);
     void focusWithin(Form& form, Control* target);
+    Control* landingFor(Form& form, Control* target) const;
     Control* landingOf(Form& form);
     void releaseRetired();
 

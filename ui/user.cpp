@@ -68,6 +68,15 @@ bool reachable(const Form& f) {
     return modals.empty() || modals.back() == &f;
 }
 
+// Whether the control's window holds the user's input on another control (Form::inputHold): the
+// focus is sent there then, and the action goes no further.
+bool heldElsewhere(Control& c) {
+    Control* held = c.form().heldOn();
+    if (!held || held == &c) return false;
+    c.screen().requestFocus(*held, true);
+    return true;
+}
+
 void selectAll(Control& c) {
     if (c.kind() == Kind::TextBox) {
         auto& box = static_cast<TextBox&>(c);
@@ -282,6 +291,7 @@ void keystroke(Form& form, int keyCode, int shiftState, int ch) {
             run(code, shiftState);
         }
         Control* c = focusedOn(form);
+        if (code != 0 && c && heldElsewhere(*c)) return;
         if (code != 0 && c) c->fireKeyDown(code, shiftState);
         c = focusedOn(form);
         if (code != 0 && c) ownKeyDown(*c, code, shiftState);
@@ -293,6 +303,7 @@ void keystroke(Form& form, int keyCode, int shiftState, int ch) {
             run(ascii);
         }
         Control* c = focusedOn(form);
+        if (ascii != 0 && c && heldElsewhere(*c)) return;
         if (ascii != 0 && c) c->fireKeyPress(ascii);
         c = focusedOn(form);
         if (ascii != 0 && c) ownCharacter(*c, ascii);
@@ -333,7 +344,7 @@ bool clickValue(Control& c) {
 
 // A double click on a folder list opens the folder of its selected row.
 void openFolder(Control& c) {
-    if (c.kind() != Kind::DirListBox || !reachable(c)) return;
+    if (c.kind() != Kind::DirListBox || !reachable(c) || heldElsewhere(c)) return;
     auto& folders = static_cast<DirListBox&>(c);
     if (folders.listIndex() >= 0) folders.setPath(folders.list(folders.listIndex()));
 }
@@ -342,6 +353,7 @@ template <class Box>
 bool typeInto(Box& box, const std::string& s) {
     Screen::Action action(box.screen());
     if (!box.hasFocus() && !focus(box)) return false;
+    if (heldElsewhere(box)) return false;
     size_t pos = 0;
     for (int ch = text::next(s, pos); ch >= 0; ch = text::next(s, pos)) {
         if (!box.hasFocus()) return false;
@@ -425,7 +437,7 @@ bool click(Control& c) {
     if (!reachable(c)) return false;
     Screen::Action action(c.screen());
     if (c.kind() == Kind::Menu) {
-        c.fire(c.onClick);
+        if (!heldElsewhere(c)) c.fire(c.onClick);
         return true;
     }
     if (c.kind() == Kind::ListBox || c.kind() == Kind::FileListBox) {
@@ -439,6 +451,8 @@ bool click(Control& c) {
     mouse(c, c.onMouseDown, x, y, button::Left, shift::None);
     mouse(c, c.onMouseUp, x, y, button::Left, shift::None);
     if (!reachable(c)) return true;
+    // A command free of the hold runs while the focus stays where the input is held.
+    if (heldElsewhere(c) && !(c.kind() == Kind::CommandButton && c.runsWhileHeld)) return true;
     switch (c.kind()) {
         case Kind::CommandButton:
         case Kind::CheckBox:
@@ -473,7 +487,7 @@ bool click(Form& form, int x, int y) {
 bool doubleClick(Control& c) {
     Screen::Action action(c.screen());
     if (!click(c)) return false;
-    if (reachable(c)) c.fire(c.onDblClick);
+    if (reachable(c) && !heldElsewhere(c)) c.fire(c.onDblClick);
     openFolder(c);
     return true;
 }
@@ -481,7 +495,7 @@ bool doubleClick(Control& c) {
 bool doubleClickRow(ListBox& list, int row) {
     Screen::Action action(list.screen());
     if (!selectRow(list, row)) return false;
-    if (reachable(list)) list.fire(list.onDblClick);
+    if (reachable(list) && !heldElsewhere(list)) list.fire(list.onDblClick);
     return true;
 }
 
@@ -491,7 +505,7 @@ bool dblClick(Control& c, int x, int y) {
     if (x < 0) x = c.width() / 2;
     if (y < 0) y = c.height() / 2;
     mouse(c, c.onMouseDown, x, y, button::Left, shift::None);
-    if (reachable(c)) c.fire(c.onDblClick);
+    if (reachable(c) && !heldElsewhere(c)) c.fire(c.onDblClick);
     openFolder(c);
     mouse(c, c.onMouseUp, x, y, button::Left, shift::None);
     return true;
@@ -509,7 +523,7 @@ bool reachRow(ItemList& list, int row) {
 
 bool pick(ComboBox& box, int index) {
     Screen::Action action(box.screen());
-    if (!reachRow(box, index)) return false;
+    if (!reachRow(box, index) || heldElsewhere(box)) return false;
     userSelect(box, index);
     return true;
 }
@@ -529,15 +543,26 @@ bool selectRow(ListBox& list, int row) {
     if (row >= list.topIndex() + rows) list.setTopIndex(row - rows + 1);
     int x = std::min(list.width() / 2, 120), y = list.rowY(row);
     mouse(list, list.onMouseDown, x, y, button::Left, shift::None);
-    if (reachable(list) && row < list.listCount()) userSelect(list, row);
+    // A press may end a hold (the main window's navigation list chooses a pending pay period).
+    if (reachable(list) && row < list.listCount() && !heldElsewhere(list)) userSelect(list, row);
     mouse(list, list.onMouseUp, x, y, button::Left, shift::None);
     return true;
 }
 
 bool selectItem(ItemList& list, int row) {
     Screen::Action action(list.screen());
-    if (!reachRow(list, row)) return false;
+    if (!reachRow(list, row) || heldElsewhere(list)) return false;
     userSelect(list, row);
+    return true;
+}
+
+bool selectLevel(DirListBox& list, int level) {
+    Screen::Action action(list.screen());
+    const std::vector<std::string> levels = list.levels();
+    if (!reachable(list) || level < 0 || level >= static_cast<int>(levels.size())) return false;
+    if (!list.hasFocus() && !focus(list)) return false;
+    if (!reachable(list) || heldElsewhere(list)) return false;
+    list.setPath(levels[static_cast<size_t>(level)]);
     return true;
 }
 

@@ -5,6 +5,10 @@
 //
 // Key order: the window's KeyDown/KeyPress first when its keyPreview is on (a key code or character
 // set to 0 there goes no further), then the focused control's, then the control's own handling.
+//
+// While a window holds its input on one control (Form::inputHold), an action on another control of
+// it (a focus move, typing, a pick, a row chosen, a click, a key) only sends the focus to the held
+// control; only mouse presses and releases still reach the control they are on.
 
 #include <string>
 
@@ -66,6 +70,9 @@ bool selectRow(ListBox& list, int row);
 // position: focus, ListIndex set (Click; a drive list changes its drive, with Change), no MouseDown.
 // A double click on a row of a folder list (dblClick or doubleClick) opens that folder (Path, Change).
 bool selectItem(ItemList& list, int row);
+// A click on an upper row of a folder list (DirListBox::levels(), 0 the root): the list takes the
+// focus and goes up to that folder (Path, Change); the last level, the folder shown, changes nothing.
+bool selectLevel(DirListBox& list, int level);
 
 // A key pressed while `form` is active (to its focused control, or to the form when none). Tab and
 // Shift+Tab move the focus along the tab order; keys that make a character also run KeyPress and
