@@ -17,6 +17,7 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form2_(screen_, [this] { return std::make_unique<Form2>(screen_); }),
       form4_(screen_, [this] { return std::make_unique<Form4>(screen_, *this); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
+      form6_(screen_, [this] { return std::make_unique<Form6>(screen_, *this); }),
       form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_, *this); }),
       form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),

@@ -20,6 +20,7 @@
 #include "forminfo/lawyer_list_window.h"
 #include "mainscreen/about_box.h"
 #include "mainscreen/configuration_window.h"
+#include "mainscreen/content_list.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/online_menu.h"
 #include "mainscreen/order_page.h"
@@ -87,6 +88,7 @@ class Program : public Windows {
     Form2& form2() override { return form2_.get(); }
     Form4& form4() override { return form4_.get(); }
     Form5& form5() override { return form5_.get(); }
+    Form6& form6() override { return form6_.get(); }
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
     Form10& form10() override { return form10_.get(); }
@@ -120,6 +122,7 @@ class Program : public Windows {
     Window<Form2>& form2Window() { return form2_; }
     Window<Form4>& form4Window() { return form4_; }
     Window<Form5>& form5Window() { return form5_; }
+    Window<Form6>& form6Window() { return form6_; }
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
     Window<Form10>& form10Window() { return form10_; }
@@ -139,6 +142,7 @@ class Program : public Windows {
     Window<Form2> form2_;
     Window<Form4> form4_;
     Window<Form5> form5_;
+    Window<Form6> form6_;
     Window<Form7> form7_;
     Window<Form8> form8_;
     Window<Form10> form10_;

@@ -12,6 +12,7 @@
 #include "forminfo/forms_information_window.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/configuration_window.h"
+#include "mainscreen/content_list.h"
 #include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/help.h"
@@ -328,7 +329,9 @@ void Form1::connectButtons() {
         if (List1.listIndex() > 9) List1.setListIndex(0);
     };
     Command22.onClick = [this, leaveWindowSections] {
-        if (!periodPending()) leaveWindowSections();
+        if (periodPending()) return;
+        leaveWindowSections();
+        windows_.form6().show();
     };
     Command24.onClick = [this, leaveWindowSections] {
         if (periodPending()) return;

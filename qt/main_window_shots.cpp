@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "mainscreen/content_list.h"
 #include "mainscreen/custodial_colour.h"
 #include "qt/screen_view.h"
 #include "qt/testing/shots.h"
@@ -117,6 +118,21 @@ int main(int argc, char** argv) {
         ui::user::key(form, ui::key::Tab);
         shoot("main-window-period-custodial");
         ui::user::selectRow(form.List3, 1);
+
+        // The content list over the main window, a topic found by its letter.
+        ui::user::click(form.Command22);
+        velt::Form6& contents = program.form6();
+        ui::user::focus(contents.List1);
+        ui::user::key(contents, 'M');
+        QApplication::processEvents();
+        {
+            QImage over = formView->window()->grab().toImage();
+            QPainter painter(&over);
+            painter.drawImage(0, 0, view.view(contents)->window()->grab().toImage());
+            painter.end();
+            over.save(QString::fromStdString((out / "content-list.png").string()));
+        }
+        ui::user::key(contents, ui::key::Escape);
 
         // All of them, two to a row.
         const int w = shots.front().width(), h = shots.front().height(), gap = 12;

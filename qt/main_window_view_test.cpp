@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "app/testing/program_parts.h"
+#include "mainscreen/content_list.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 #include "ui/user.h"
@@ -282,7 +283,7 @@ std::optional<Room> roomOf(const ui::Control& c, QWidget* w) {
 
 TEST_F(MainWindowView, EveryCaptionOfEveryWindowFitsItsControl) {
     // Every window that exists, each with its lists filled as at start-up.
-    std::vector<ui::Form*> forms = {&program.form1(), &program.form2(), &program.form5(),
+    std::vector<ui::Form*> forms = {&program.form1(), &program.form2(), &program.form5(), &program.form6(),
                                     &program.form7(), &program.form8(), &program.form11()};
     // The navigation list's sections show every caption of the main window in turn.
     for (ui::Form* f : forms) {
@@ -359,6 +360,52 @@ TEST_F(MainWindowView, ShiftWithTheArrowsSelectsInTheBoxAsOnEveryDesktop) {
     auto* edit = static_cast<QLineEdit*>(widget(form.Text1));
     EXPECT_EQ(edit->selectedText(), "t");
     EXPECT_EQ(edit->cursorPosition(), 8) << "the caret stays at the start of a leftward selection";
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+TEST_F(MainWindowView, TheContentListIsUsedWithTheMouseAndTheKeys) {
+    click(form.Command22);
+    Form6& list = program.form6();
+    ASSERT_TRUE(list.visible());
+    qtview::FormView* listView = view.view(list);
+    ASSERT_NE(listView, nullptr);
+    (void)QTest::qWaitForWindowActive(listView->window(), 2000);
+    auto* rows = static_cast<QListWidget*>(listView->widget(list.List1));
+    // A letter: the first topic under it tops the view.
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(0)).center());
+    QTest::keyClick(rows, Qt::Key_M);
+    QApplication::processEvents();
+    EXPECT_EQ(list.List1.list(list.List1.listIndex()), "Mailing Address - Custodial");
+    EXPECT_EQ(rows->currentRow(), list.List1.listIndex());
+    // Enter goes there: the forms-information window on its parent topic.
+    QTest::keyClick(rows, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(program.form4().visible());
+    EXPECT_FALSE(list.visible());
+    program.form4().unload();
+    form.show();
+    QApplication::processEvents();
+    // A double click on "Wages".
+    click(form.Command22);
+    ASSERT_TRUE(list.visible());
+    QTest::keyClick(rows, Qt::Key_W);
+    QApplication::processEvents();
+    const QRect wages = rows->visualItemRect(rows->item(list.List1.listIndex()));
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, wages.center());
+    QApplication::processEvents();
+    EXPECT_TRUE(form.visible());
+    EXPECT_TRUE(form.Text3.hasFocus());
+    // Esc closes it and shows the main window, asking nothing.
+    click(form.Command22);
+    QTest::keyClick(rows, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list.visible());
+    EXPECT_TRUE(form.visible());
 }
 
 }  // namespace

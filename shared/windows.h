@@ -20,6 +20,7 @@ class Form1;
 class Form2;
 class Form4;
 class Form5;
+class Form6;
 class Form7;
 class Form8;
 class Form10;
@@ -44,6 +45,7 @@ class Windows {
     virtual Form1& form1() = 0;    // the main window
     virtual Form2& form2() = 0;    // the financial affidavit
     virtual Form4& form4() = 0;    // information for forms and documents
+    virtual Form6& form6() = 0;    // the alphabetical content list
     virtual Form5& form5() = 0;    // the document window, home of the case record
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
