@@ -40,13 +40,15 @@ constexpr std::string_view kExpenseLoad[] = {"Household", "Personal ", "Transpor
 
 std::string left(std::string_view s, size_t width) {
     std::string out = trimBlanks(s);
-    if (out.size() < width) out.append(width - out.size(), ' ');
+    const size_t count = static_cast<size_t>(characterCount(out));
+    if (count < width) out.append(width - count, ' ');
     return out;
 }
 
 std::string right(std::string_view s, size_t width) {
     std::string out = trimBlanks(s);
-    if (out.size() < width) out.insert(0, width - out.size(), ' ');
+    const size_t count = static_cast<size_t>(characterCount(out));
+    if (count < width) out.insert(0, width - count, ' ');
     return out;
 }
 
@@ -138,6 +140,23 @@ int expenseListToLoad(std::string_view caption) {
     for (int k = 0; k < 12; ++k)
         if (caption.substr(0, 9) == kExpenseLoad[k]) return kFirstExpenseList + k;
     return 0;
+}
+
+std::string lineColumns(std::string_view line, int first, int last) {
+    const int count = characterCount(line);
+    if (first > count || last < first) return {};
+    const size_t from = characterOffset(line, first - 1);
+    const size_t to = characterOffset(line, std::min(last, count));
+    return std::string(line.substr(from, to - from));
+}
+
+std::string lineField(std::string_view line, int first, int last) {
+    return trimBlanks(lineColumns(line, first, last));
+}
+
+std::string lineTail(std::string_view line, int characters) {
+    const int count = characterCount(line);
+    return std::string(line.substr(characterOffset(line, std::max(0, count - characters))));
 }
 
 }  // namespace velt

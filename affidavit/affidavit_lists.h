@@ -71,6 +71,12 @@ std::string debtLine(std::string_view description, std::string_view payment, std
 // The ownership code of an ownership text: "J", "H", "W", "C", "T"; " " for any other text.
 char ownershipCode(std::string_view ownership);
 
+// Characters `first` to `last` of an item line (counted from 1, characters not bytes; fewer where
+// the line is shorter), as they stand and trimmed of blanks; and its last `characters` characters.
+std::string lineColumns(std::string_view line, int first, int last);
+std::string lineField(std::string_view line, int first, int last);
+std::string lineTail(std::string_view line, int characters);
+
 // The list a caption names: assets by the exact caption of Label3 (1 to 9), expenses by the
 // beginning of Label15's caption when storing (10 to 21) and by its first 9 characters when loading,
 // debts by Label16 beginning with "Inst" (storing) or "Installme" (loading); 0 for none.

@@ -29,10 +29,15 @@
 // | list | List3 | expense lines, sorted | | Frame6 | |
 // | label | Label16 | debt caption | | Frame7 | |
 // | list | List4 | debt lines, sorted | | Frame7 | |
+// The whole layout with every caption is the table kForm2Layout in affidavit_window.cpp.
 // clang-format on
+
+#include <string>
+#include <vector>
 
 #include "affidavit/affidavit_lists.h"
 #include "shared/value.h"
+#include "shared/windows.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -40,7 +45,7 @@ namespace velt {
 
 class Form2 : public ui::Form {
   public:
-    explicit Form2(ui::Screen& screen);
+    Form2(ui::Screen& screen, Windows& windows);
 
     ui::ListBox List1{*this, "List1"};
     ui::Frame Frame1{*this, "Frame1"};
@@ -73,18 +78,85 @@ class Form2 : public ui::Form {
     ui::ListBox List3{*this, "List3"};
     ui::Label Label16{*this, "Label16"};
     ui::ListBox List4{*this, "List4"};
+    ui::Label Label18{*this, "Label18"};  // the explanation texts
+    ui::Label Label32{*this, "Label32"};  // the current support
+
+    // Captions of the panels.
+    ui::Label Label4{*this, "Label4"}, Label5{*this, "Label5"}, Label6{*this, "Label6"},
+        Label7{*this, "Label7"};
+    ui::Label Label8{*this, "Label8"}, Label9{*this, "Label9"}, Label10{*this, "Label10"},
+        Label11{*this, "Label11"};
+    ui::Label Label12{*this, "Label12"}, Label13{*this, "Label13"}, Label19{*this, "Label19"},
+        Label20{*this, "Label20"};
+    ui::Label Label21{*this, "Label21"}, Label22{*this, "Label22"}, Label23{*this, "Label23"},
+        Label24{*this, "Label24"};
+    ui::Label Label25{*this, "Label25"}, Label26{*this, "Label26"}, Label27{*this, "Label27"},
+        Label28{*this, "Label28"};
+    ui::Label Label29{*this, "Label29"}, Label30{*this, "Label30"}, Label31{*this, "Label31"},
+        Label33{*this, "Label33"};
+    ui::Label Label34{*this, "Label34"}, Label35{*this, "Label35"}, Label36{*this, "Label36"},
+        Label37{*this, "Label37"};
+    ui::Label Label38{*this, "Label38"}, Label39{*this, "Label39"}, Label40{*this, "Label40"},
+        Label41{*this, "Label41"};
+    ui::Label Label42{*this, "Label42"}, Label43{*this, "Label43"}, Label44{*this, "Label44"},
+        Label45{*this, "Label45"};
+    ui::Label Label46{*this, "Label46"}, Label47{*this, "Label47"}, Label48{*this, "Label48"};
+
+    ui::CommandButton Command1{*this, "Command1"}, Command2{*this, "Command2"}, Command17{*this, "Command17"};
+    ui::CommandButton Command10{*this, "Command10"};
+    ui::CommandButton Command8{*this, "Command8"}, Command11{*this, "Command11"},
+        Command16{*this, "Command16"};
+    ui::CommandButton Command12{*this, "Command12"}, Command13{*this, "Command13"},
+        Command14{*this, "Command14"};
+    ui::CommandButton Command15{*this, "Command15"};
+    ui::CommandButton Command20{*this, "Command20"}, Command21{*this, "Command21"};
+    ui::CommandButton Command3{*this, "Command3"}, Command4{*this, "Command4"}, Command5{*this, "Command5"};
+    ui::CommandButton Command7{*this, "Command7"}, Command6{*this, "Command6"}, Command9{*this, "Command9"};
+    ui::CommandButton Command18{*this, "Command18"}, Command19{*this, "Command19"};
 
     // The preset-tips flags of the twelve expense categories: "-1" (as text or number) means the
     // category's tip lines were offered already; anything else, empty included, that they are due.
     Value old1, old2, old3, old4, old5, old6, old7, old8, old9, old10, old11, old12;
     // The twelve flags in category order.
     std::vector<Value*> tipsFlags();
+    // The asset description's skip flag: "-1" makes its next change do nothing but empty it.
+    Value old;
 
     // Text1 to Text24 in the order of their numbers.
     std::vector<ui::TextBox*> boxes();
     // Combo1 to Combo9 in the order of their numbers.
     std::vector<ui::ComboBox*> combos();
+
+    // Back to the main window, whose navigation list goes to its first row; this window stays loaded.
+    void leave();
+    // The help record of the section list's current row (F1).
+    void sectionHelp();
+
+  private:
+    void chooseSection();
+    void connectKeys();
+    void connectButtons();
+    void connectAssetEditor();
+    void connectExpenseEditor();
+    void connectDebtEditor();
+    void assetMatching();
+    void expenseMatching();
+    void debtMatching();
+    void addAsset();
+    void addExpense();
+    void addDebt();
+    void switchTips();
+    bool refuseOverlong(const std::string& value, int width, const char* box);
+
+    Windows& windows_;
 };
+
+// Reverse of the affidavit window: the noncustodial and custodial boxes exchanged in pairs (retainer
+// fees, disability insurance, both other deductions with their descriptions).
+void reverseAffidavit(Form2& form);
+
+// The tip descriptions that opening expense category `category` (1 to 12) offers.
+const std::vector<std::string>& expenseTips(int category);
 
 // Copy the affidavit window's list box into the list its caption names (nothing when it names
 // none): List2 by Label3, List3 by Label15, List4 by Label16.

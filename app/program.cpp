@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "affidavit/affidavit_documents.h"
 #include "finance/desktop_calculator.h"
 #include "mainscreen/clear_case.h"
 #include "mainscreen/remembered_lines.h"
@@ -14,7 +15,7 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       folder_(withSeparator(programFolder)),
       machineFolder_(machineFolder.empty() ? velt::machineFolder() : withSeparator(machineFolder)),
       form1_(screen_, [this] { return std::make_unique<Form1>(screen_, *this); }),
-      form2_(screen_, [this] { return std::make_unique<Form2>(screen_); }),
+      form2_(screen_, [this] { return std::make_unique<Form2>(screen_, *this); }),
       form4_(screen_, [this] { return std::make_unique<Form4>(screen_, *this); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form6_(screen_, [this] { return std::make_unique<Form6>(screen_, *this); }),
@@ -58,6 +59,14 @@ void Program::unloadForm4() {
 
 void Program::remember() {
     velt::remember(*this);
+}
+
+void Program::dofinancialaffidavit() {
+    velt::dofinancialaffidavit(*this);
+}
+
+void Program::deb() {
+    velt::deb(*this);
 }
 
 std::string Program::makerSite() const {

@@ -108,12 +108,16 @@ class Program : public Windows {
     void clearCase() override;
     void unloadForm4() override;
     void remember() override;
+    void dofinancialaffidavit() override;
+    void deb() override;
 
     const std::string& commandLine() const override { return commandLine_; }
     // The command line's words after the program's name; a path in quotes is taken without them.
     void setCommandLine(const std::vector<std::string>& arguments);
     Date today() const override { return clock_(); }
     void setClock(std::function<Date()> clock) { clock_ = std::move(clock); }
+    int timeOfDay() const override { return timeOfDay_(); }
+    void setTimeOfDay(std::function<int()> clock) { timeOfDay_ = std::move(clock); }
     void endProgram() override;
     bool ended() const override { return ended_; }
     // Told once when the program ends (the front end leaves its event loop).
@@ -156,6 +160,7 @@ class Program : public Windows {
     AffidavitLists affidavitLists_;
     std::string commandLine_;
     std::function<Date()> clock_ = Date::today;
+    std::function<int()> timeOfDay_ = secondsOfDay;
     bool ended_ = false;
 };
 

@@ -106,6 +106,10 @@ void Form5::leave(bool resetDocument) {
 void Form5::chooseDocument() {
     const int index = List4.listIndex();
     if (index < 0 || index >= static_cast<int>(std::size(kDocuments))) return;
+    if (index == 3) {
+        windows_.dofinancialaffidavit();
+        return;
+    }
     // The generators join one by one; until then the row says when its document comes.
     dialogs().msgBox(std::string(kDocuments[index]) + " comes with a later version of Veltrane.");
 }

@@ -115,9 +115,7 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
     menudefaultfont.onClick = [this] { defaultFont(); };
     copytoclipboard.onClick = [this] { copyToClipboard(); };
     twenty.onClick = [this] { dialogs().msgBox("The 20% preset comes with a later version of Veltrane."); };
-    d.onClick = [this] {
-        dialogs().msgBox("The Altered Financial Affidavit comes with a later version of Veltrane.");
-    };
+    d.onClick = [this] { windows_.deb(); };
 }
 
 std::string Form8::documentFile() const {

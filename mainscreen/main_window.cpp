@@ -1,5 +1,7 @@
 #include "mainscreen/main_window.h"
 
+#include "affidavit/affidavit_window.h"
+
 #include "calculation/input_controls.h"
 
 #include <algorithm>
@@ -309,6 +311,7 @@ void Form1::selectSection() {
     // their own parts of the program.
     if (row == 8) Label32.setVisible(true);
     if (row == 10) openFormsInformation();
+    if (row == 12) openAffidavit();
 }
 
 // ----- buttons ----------------------------------------------------------------------------------
@@ -340,7 +343,9 @@ void Form1::connectButtons() {
         openFormsInformation();
     };
     Command14.onClick = [this, leaveWindowSections] {
-        if (!periodPending()) leaveWindowSections();
+        if (periodPending()) return;
+        leaveWindowSections();
+        openAffidavit();
     };
     Command15.onClick = [this, leaveWindowSections] {
         CaseRecord& record = windows_.record();
@@ -364,7 +369,13 @@ void Form1::connectButtons() {
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
     };
-    List4.onClick = [this] { periodPending(); };
+    List4.onClick = [this] {
+        if (periodPending()) return;
+        if (List4.listIndex() == 3) {
+            if (List1.listIndex() == 12) List1.setListIndex(0);
+            windows_.dofinancialaffidavit();
+        }
+    };
     List5.onClick = [this] {
         if (periodPending()) return;
         List5.setVisible(false);
@@ -376,6 +387,13 @@ void Form1::connectButtons() {
 
 void Form1::openFormsInformation() {
     windows_.form4().show();
+    hide();
+}
+
+void Form1::openAffidavit() {
+    Form2& affidavit = windows_.form2();
+    affidavit.show();
+    affidavit.List1.setListIndex(2);
     hide();
 }
 

@@ -421,6 +421,7 @@ class Form1 : public ui::Form {
     void hover(int number, int formsMenu, int calculatorMenu);
     // Shows the forms-information window in place of this one.
     void openFormsInformation();
+    void openAffidavit();
     void showPensionInformation();
     void paintCustodial(int colour);
 

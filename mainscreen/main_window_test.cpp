@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
 #include "app/testing/program_parts.h"
 #include "documents/document_window.h"
@@ -568,7 +569,7 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         {9, {}},
         {10, {}},
         {11, {}},
-        {12, {}},
+        {12, {&form.Label32}},  // back from the affidavit window on the first row
     };
     // "COMMON INFORMATION" shows the forms-information window in place of the main window; its
     // Return comes back.
@@ -579,14 +580,27 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         EXPECT_TRUE(form.visible());
         EXPECT_FALSE(program.form4Window().loaded()) << "the main window's activation closed it";
     };
+    // "AFFIDAVIT OF FINANCIAL STATUS" shows the affidavit window on its introduction; RETURN comes back.
+    auto backFromAffidavit = [&] {
+        Form2& affidavit = program.form2();
+        ASSERT_TRUE(affidavit.visible());
+        EXPECT_FALSE(form.visible());
+        EXPECT_EQ(affidavit.List1.listIndex(), 2);
+        ASSERT_TRUE(user::click(affidavit.Command9));
+        EXPECT_TRUE(form.visible());
+        EXPECT_FALSE(affidavit.visible());
+        EXPECT_EQ(form.List1.listIndex(), 0);
+    };
     for (const auto& c : cases) {
         section(c.row);
         if (c.row == 10) backFromFormsInformation();
+        if (c.row == 12) backFromAffidavit();
         for (ui::Control* panel : panels) {
             const bool expected = std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end();
             EXPECT_EQ(panel->visible(), expected) << "row " << c.row << " " << panel->name();
         }
-        EXPECT_EQ(form.Label32.caption().starts_with("Welcome to Veltrane 2007\r\r"), c.row == 0);
+        EXPECT_EQ(form.Label32.caption().starts_with("Welcome to Veltrane 2007\r\r"),
+                  c.row == 0 || c.row == 12);
     }
     // Find, Client Info and Affidavit leave a window's section for the first one.
     for (ui::CommandButton* button : {&form.Command22, &form.Command24, &form.Command14}) {
@@ -595,6 +609,7 @@ TEST_F(MainWindow, EachNavigationRowShowsItsPanels) {
         ASSERT_TRUE(user::click(*button));
         EXPECT_EQ(form.List1.listIndex(), 0) << button->name();
         if (button == &form.Command24) backFromFormsInformation();
+        if (button == &form.Command14) backFromAffidavit();
     }
     EXPECT_EQ(form.List1.listCount(), 13);
 }

@@ -11,4 +11,11 @@ Date Date::today() {
     return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
+int secondsOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
 }  // namespace velt

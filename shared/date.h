@@ -11,4 +11,7 @@ struct Date {
     static Date today();
 };
 
+// The computer's time of day in local time, in seconds after midnight.
+int secondsOfDay();
+
 }  // namespace velt

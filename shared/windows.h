@@ -81,10 +81,16 @@ class Windows {
     // The 22 affidavit lists, kept for the whole run apart from any window.
     virtual AffidavitLists& affidavitLists() = 0;
 
+    // The affidavit documents of the open case: the financial affidavit and the altered one.
+    virtual void dofinancialaffidavit() = 0;
+    virtual void deb() = 0;
+
     // The client file named on the command line ("" for none), without quotes.
     virtual const std::string& commandLine() const = 0;
     // The computer's date.
     virtual Date today() const = 0;
+    // The computer's time of day, in seconds after midnight.
+    virtual int timeOfDay() const = 0;
     // Ends the program at once: no window runs its own close handling.
     virtual void endProgram() = 0;
     virtual bool ended() const = 0;
