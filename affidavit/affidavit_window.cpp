@@ -1,5 +1,7 @@
 #include "affidavit/affidavit_window.h"
 
+#include "mainscreen/content_list.h"
+
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -644,9 +646,7 @@ void Form2::connectButtons() {
         main.List1.setListIndex(0);
         main.Command4.press();
     };
-    Command3.onClick = [this] {
-        dialogs().msgBox("The Alphabetical Content List comes with a later version of Veltrane.");
-    };
+    Command3.onClick = [this] { windows_.form6().show(); };
     Command5.onClick = [this] { windows_.dofinancialaffidavit(); };
     Command7.onClick = [this] { windows_.desktopCalculator(); };
     Command6.onClick = [this] {

@@ -189,6 +189,20 @@ TEST_F(ContentList, EscShowsTheMainWindowAndEnterGoesToTheTopic) {
     EXPECT_TRUE(main.Text3.hasFocus()) << "Wages";
 }
 
+TEST_F(ContentList, FromTheAffidavitsFindEscShowsTheMainWindowAndKeepsTheAffidavit) {
+    ASSERT_TRUE(user::click(main.Command14));
+    Form2& affidavit = program.form2();
+    ASSERT_TRUE(affidavit.visible());
+    ASSERT_TRUE(user::click(affidavit.Command3));
+    Form6& list = program.form6();
+    ASSERT_TRUE(list.visible());
+    user::focus(list.List1);
+    user::key(list, ui::key::Escape);
+    EXPECT_FALSE(list.visible());
+    EXPECT_TRUE(main.visible());
+    EXPECT_TRUE(affidavit.visible());
+}
+
 TEST_F(ContentList, TheCloseBoxWithNoTopicShowsTheMainWindow) {
     Form6& list = find();
     main.hide();
