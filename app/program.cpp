@@ -30,6 +30,7 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form17_(screen_, [this] { return std::make_unique<Form17>(screen_, *this); }),
       form18_(screen_, [this] { return std::make_unique<Form18>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
+    screen_.afterAction = [this] { keepAWindowShown(); };
 }
 
 Program::~Program() = default;
@@ -47,6 +48,18 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
 
 void Program::desktopCalculator() {
     finance::showDesktopCalculator(desktop());
+}
+
+void Program::keepAWindowShown() {
+    if (ended_) return;
+    Form1* main = form1_.current();
+    if (!main) return;
+    for (const ui::Form* f : screen_.forms())
+        if (f->visible() && !f->unloaded()) {
+            if (f == main) mainShown_ = true;
+            return;
+        }
+    if (mainShown_ && !main->unloaded()) main->show();
 }
 
 void Program::clearCase() {

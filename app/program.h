@@ -119,6 +119,9 @@ class Program : public Windows {
     int timeOfDay() const override { return timeOfDay_(); }
     void setTimeOfDay(std::function<int()> clock) { timeOfDay_ = std::move(clock); }
     void endProgram() override;
+    // After every action: when no window of the program is visible (the program not ending, its
+    // main window shown once), the main window is shown, so the user is never left with none.
+    void keepAWindowShown();
     bool ended() const override { return ended_; }
     // Told once when the program ends (the front end leaves its event loop).
     std::function<void()> onEnded;
@@ -162,6 +165,7 @@ class Program : public Windows {
     std::function<Date()> clock_ = Date::today;
     std::function<int()> timeOfDay_ = secondsOfDay;
     bool ended_ = false;
+    bool mainShown_ = false;
 };
 
 }  // namespace velt

@@ -552,8 +552,13 @@ TEST_F(Closing, ItsOwnBoxesDoNotCloseIt) {
 TEST_F(Closing, OpenedWithTheMainWindowHiddenItBringsItBack) {
     // The content list's "Interest - Finance" hides the main window and shows the calculator.
     user::click(window().Command5);
-    main.hide();
-    window().show();
+    {
+        // One action, as Go To Location is: the program shows its main window again only when an
+        // action ends with no window shown.
+        ui::Screen::Action goTo(program.screen());
+        main.hide();
+        window().show();
+    }
     ASSERT_FALSE(main.visible());
     selections = 0;
     main.List1.setListIndex(3);

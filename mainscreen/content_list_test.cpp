@@ -203,6 +203,21 @@ TEST_F(ContentList, FromTheAffidavitsFindEscShowsTheMainWindowAndKeepsTheAffidav
     EXPECT_TRUE(affidavit.visible());
 }
 
+TEST_F(ContentList, EveryWayOutOfAWindowItOpensLeavesAWindowShown) {
+    for (const char* topic :
+         {"Tax Credits", "Calculation Overrides", "Interest - Finance", "Real Estate - Assets, Affidavit"}) {
+        SCOPED_TRACE(topic);
+        goTo(topic);
+        ASSERT_FALSE(main.visible());
+        ui::Form* shown = nullptr;
+        for (ui::Form* f : program.screen().forms())
+            if (f->visible()) shown = f;
+        ASSERT_NE(shown, nullptr);
+        user::close(*shown);
+        EXPECT_TRUE(main.visible()) << shown->name() << " closed with its close box";
+    }
+}
+
 TEST_F(ContentList, TheCloseBoxWithNoTopicShowsTheMainWindow) {
     Form6& list = find();
     main.hide();

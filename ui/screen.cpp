@@ -72,7 +72,16 @@ Screen::Action::Action(Screen& screen) : screen_(screen) {
     ++screen_.actionDepth_;
 }
 Screen::Action::~Action() {
-    if (--screen_.actionDepth_ == 0) screen_.releaseRetired();
+    if (--screen_.actionDepth_ != 0) return;
+    screen_.releaseRetired();
+    if (screen_.afterAction && !screen_.inAfterAction_) {
+        screen_.inAfterAction_ = true;
+        {
+            Action rule(screen_);
+            screen_.afterAction();
+        }
+        screen_.inAfterAction_ = false;
+    }
 }
 
 void Screen::releaseRetired() {

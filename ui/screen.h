@@ -98,6 +98,8 @@ class Screen {
         Screen& screen_;
     };
     bool inAction() const { return actionDepth_ > 0; }
+    // Run once each outermost action has ended (the program's own rules over all its windows).
+    std::function<void()> afterAction;
     // Keeps a finished window until the next safe point (the end of the outermost action, or now
     // when none runs).
     void retire(std::unique_ptr<Form> form);
@@ -162,6 +164,7 @@ class Screen {
     int focusDepth_ = 0;
     bool draining_ = false;
     std::deque<Move> queue_;
+    bool inAfterAction_ = false;
     std::vector<std::unique_ptr<Form>> retired_;
     std::vector<std::pair<int, Watcher>> watchers_;
     std::vector<std::pair<int, FormWatcher>> formWatchers_;
