@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
 #include "documents/document_window.h"
 #include "documents/form2_document.h"
+#include "documents/missing_info.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/child_line.h"
@@ -399,6 +401,83 @@ TEST_F(CourtDocuments, Form2ZeroChildrenPrintZeroesWithoutFloor) {
     EXPECT_EQ(form2Reductions("1"), std::vector<std::string>{});
     EXPECT_EQ(form2Reductions("2"), std::vector<std::string>{"1"});
     EXPECT_EQ(form2Reductions("4"), (std::vector<std::string>{"3", "2"}));
+}
+
+// ----- the missing-information report ------------------------------------------------------------
+
+TEST_F(CourtDocuments, MissingInformationReport) {
+    Form5& r = record();
+    // A fresh case: every test that can hold holds (the flags are empty, so 0).
+    dialogs.expectMessage().withText(
+        "MISSING INFORMATION REPORT\r\rWORKSHEET FORM 1\rA name of a parent is missing.\r\rWORKSHEET FORM 2\r"
+        "Date of worksheet missing\rIncome source for the Noncustodial parent missing. \r"
+        "Income source for the Custodial parent missing.\r\rCOVER PAGE\rThe law firm name is missing\r"
+        "The law firm's street address is missing\rThe law firm's city is missing\r"
+        "The law firm's state is missing\rThe law firm's zip code is missing\r"
+        "The law firm's phone number is missing\r"
+        "The Cover Page is not being 'copied' to another party (not required)\r\rFINANCIAL AFFIDAVIT\r"
+        "You have not entered any assets\r* You have not entered any expenses\r"
+        "* The date of the financial information is missing\r* The date sworn to the notary public is "
+        "missing\r");
+    r.missinginfo();
+    dialogs.checkDone();
+
+    // A complete case: the title and the four headings alone.
+    main().Text1.setText("John Doe");
+    main().Text2.setText("Jane Doe");
+    main().firmname = "Doe & Roe";
+    r.form2date = "June 1, 2007";
+    r.pincsource1check = 1;
+    r.rincsource2check = 1;
+    r.firmname = "Doe & Roe";
+    r.firmstreet = "1 Main St";
+    r.firmcity = "Des Moines";
+    r.firmstate = "IA";
+    r.firmzip = "50309";
+    r.firmphone = "515-555-0100";
+    r.copyto1 = "Clerk";
+    r.totalassets = 1500;
+    r.totalex = "$1,234.00";
+    Form2& affidavit = program.form2();
+    for (ui::ComboBox* month : {&affidavit.Combo4, &affidavit.Combo7})
+        month->setText("January");
+    for (ui::ComboBox* day : {&affidavit.Combo5, &affidavit.Combo8})
+        day->setText("1st");
+    affidavit.Combo6.setText("");  // the year is not tested
+    dialogs.expectMessage().withText(
+        "MISSING INFORMATION REPORT\r\rWORKSHEET FORM 1\r\rWORKSHEET FORM 2\r\rCOVER PAGE\r\rFINANCIAL "
+        "AFFIDAVIT\r");
+    r.missinginfo();
+    dialogs.checkDone();
+
+    // Blanks count as filled; only the median source ticked still misses; "$0.00" is no expense; either
+    // firm name empty; a deduction the affidavit does not carry; an empty date box.
+    r.form2date = " ";
+    r.pincsource1check = 0;
+    r.pincsource3check = 1;
+    r.totalex = "$0.00";
+    main().firmname = "";
+    r.add1 = 120;
+    affidavit.Combo8.setText("");
+    dialogs.expectMessage().withText(
+        "MISSING INFORMATION REPORT\r\rWORKSHEET FORM 1\r\rWORKSHEET FORM 2\r"
+        "Income source for the Noncustodial parent missing. \r\rCOVER PAGE\rThe law firm name is missing\r\r"
+        "FINANCIAL AFFIDAVIT\r* You have not entered any expenses\r"
+        "* The date sworn to the notary public is missing\r"
+        "* Noncustodial Qualified Additional Dependent deduction excluded\r");
+    r.missinginfo();
+    dialogs.checkDone();
+    EXPECT_EQ(amountValue("$1,234.00"), 1234);
+    EXPECT_EQ(amountValue("-$5.50"), -5.5);
+    EXPECT_EQ(amountValue(""), 0);
+}
+
+TEST_F(CourtDocuments, ClearingTheCaseForgetsTheAffidavitTotals) {
+    record().totalassets = 1500;
+    record().totalex = "$1,234.00";
+    program.clearCase();
+    EXPECT_TRUE(record().totalassets.isEmpty());
+    EXPECT_TRUE(record().totalex.isEmpty());
 }
 
 }  // namespace
