@@ -2,11 +2,17 @@
 // document window on the headless program; each document compared with its golden file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
+#include "documents/analysis_report.h"
 #include "documents/document_window.h"
 #include "documents/form2_document.h"
 #include "documents/missing_info.h"
@@ -15,6 +21,7 @@
 #include "shared/child_line.h"
 #include "shared/numbers.h"
 #include "shared/text_file.h"
+#include "ui/user.h"
 
 namespace velt {
 namespace {
@@ -44,8 +51,8 @@ bool has(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
 }
 
-class CourtDocuments : public ::testing::Test, protected testing::ProgramParts {
-  protected:
+class CourtDocuments : public ::testing::Test, public testing::ProgramParts {
+  public:
     void SetUp() override { folder.seedFromData(); }
 
     Form1& main() { return program.form1(); }
@@ -200,7 +207,7 @@ TEST_F(CourtDocuments, Form2Cases) {
         {"form2_two_children_148", "52000", "31000", "2", "148 to 166", true, false},
         {"form2_three_children", "60000", "20000", "3", "0 to 127", false, true},
         {"form2_three_children_128", "60000", "20000", "3", "128 to 147", true, true},
-        {"form2_minimum", "9000", "20000", "2", "148 to 166", false, false},
+        {"form2_minimum", "5000", "20000", "2", "148 to 166", false, false},
         {"form2_beyond_guidelines", "250000", "20000", "2", "0 to 127", false, false},
     };
     for (const Case& c : cases) {
@@ -233,6 +240,9 @@ TEST_F(CourtDocuments, Form2Cases) {
         EXPECT_TRUE(has(fhh, "Total Net Monthly Income:\\tab " + formatNumber(r.nmi2.num(), "$#,#0.00")));
         EXPECT_TRUE(has(fhh, "= \\tab " + formatNumber(r.msa.num(), "$#,#0.00")));
         EXPECT_TRUE(has(fhh, "IV. \\tab  " + numberText(100 * r.gp.num()) + "% "));
+        // The end of section IV names a minimum only where the minimum applied.
+        EXPECT_EQ(has(fhh, " (minimum)\\par"), r.mincs.num() == 1);
+        EXPECT_EQ(has(fhh, " (Beyond Guidelines)\\par"), r.maxcs.num() == 1);
     }
 }
 
@@ -478,6 +488,339 @@ TEST_F(CourtDocuments, ClearingTheCaseForgetsTheAffidavitTotals) {
     program.clearCase();
     EXPECT_TRUE(record().totalassets.isEmpty());
     EXPECT_TRUE(record().totalex.isEmpty());
+}
+
+// ----- the analysis ---------------------------------------------------------------------------------
+
+TEST_F(CourtDocuments, AnalysisCases) {
+    struct Case {
+        const char* name;
+        std::function<void(CourtDocuments&)> setUp;
+        std::vector<const char*> lines;   // pieces the report holds
+        std::vector<const char*> absent;  // pieces it does not
+    };
+    const Case cases[] = {
+        {"analysis_default",
+         [](CourtDocuments&) {},
+         {"Noncustodial claims 0 and custodial claims 1", "Noncustodial claims 1 and custodial claims 0",
+          "Display of Uncovered Medical Expenses percentage in worksheets has been turned "
+          "off.\\par\r\n\\par\r\n}"},
+         {"Neither parent has claimed", "automatic update"}},
+        {"analysis_no_exemptions",
+         [](CourtDocuments& t) { t.main().Combo5.setText("0"); },
+         {"Noncustodial claims 0 and custodial claims 0",
+          "Neither parent has claimed a child as a tax dependent"},
+         {"Noncustodial claims 1"}},
+        {"analysis_split",
+         [](CourtDocuments& t) {
+             t.main().Combo13.setText("2");
+             t.main().split = 1;
+             t.main().splitx = 1;
+             t.main().splity = 1;
+             t.main().sp4 = 400;
+             t.main().sp5 = 150;
+             t.main().splitgpx = 0.2;
+             t.main().splitgpy = 0.15;
+             t.main().splitowe = "NC";
+             t.main().splitowe1 = "$250.00";
+         },
+         {"This is a split custody situation", "  This analysis is not provided for split custody.",
+          "Petitioner has 1 child\\par", "Petitioner's Guideline percentage\\tab X15%",
+          " John Doe  owes $250.00 in monthly child support"},
+         {"could change child support", "Noncustodial claims"}},
+        {"analysis_visitation",
+         [](CourtDocuments& t) {
+             t.main().Combo13.setText("2");
+             t.main().Combo14.setText("148 to 166");
+         },
+         {"Extraordinary visitation percentage:\\tab 20%",
+          "  This analysis is not provided with extraordinary visitation.",
+          "Some functions, such as determining split custody"},
+         {"Noncustodial claims"}},
+        {"analysis_minimum",
+         [](CourtDocuments& t) { t.main().Text3.setText("5000"); },
+         {"** Minimum Child Support under Guidelines", "** Otherwise, 0% of $"},
+         {"Beyond Guidelines"}},
+        {"analysis_beyond_guidelines",
+         [](CourtDocuments& t) { t.main().Text3.setText("250000"); },
+         {"** Beyond Guidelines\\par", "** Otherwise, "},
+         {"Minimum Child Support"}},
+        {"analysis_credits_locked",
+         [](CourtDocuments& t) { t.program.form7().Check1.setValue(1); },
+         {"  This analysis is not provided when the tax credits cannot be updated."},
+         {"Noncustodial claims"}},
+        {"analysis_override",
+         [](CourtDocuments& t) {
+             t.program.form11().Text31.setText("5000");
+             t.program.form11().Text38.setText("6000");
+         },
+         {"  This analysis is not provided when tax overrides are used.",
+          " ** Noncustodial Federal Tax Override", "** Noncustodial Federal Standard Deduction Override"},
+         {"Noncustodial claims"}},
+        {"analysis_refundable_child_care",
+         [](CourtDocuments& t) {
+             t.main().Text4.setText("9000");
+             t.main().Text26.setText("3000");
+             t.main().Combo17.setText("1");
+         },
+         {"+ plus child care tax credit refund", "** Custodial parent has refundable child care tax credits"},
+         {}},
+        {"analysis_update_off",
+         [](CourtDocuments& t) { ASSERT_TRUE(writeLines(t.folder / "vlt-autoupdateconfig.txt", {"0"})); },
+         {"Note: The automatic update feature in this program has been turned off."},
+         {}},
+        {"analysis_update_on",
+         [](CourtDocuments& t) { ASSERT_TRUE(writeLines(t.folder / "vlt-autoupdateconfig.txt", {"1"})); },
+         {},
+         {"automatic update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from a fresh case of two working parents.
+        program.clearCase();
+        main().split = 0;
+        program.form7().Check1.setValue(0);
+        for (ui::TextBox* box : {&program.form11().Text31, &program.form11().Text38})
+            box->setText("");
+        std::filesystem::remove(folder / "vlt-autoupdateconfig.txt");
+        workingParents();
+        main().Text1.setText(" John Doe ");
+        c.setUp(*this);
+        const std::vector<std::string> inputsBefore = {main().Combo4.text(), main().Combo5.text()};
+        record().analysis();
+        EXPECT_EQ(record().v.num(), 6);
+        const std::string fhh = record().fhh.str();
+        EXPECT_EQ(shownFile("~analysis.rtf"), fhh + "\r\n");
+        EXPECT_EQ(program.form8().caption(), "PREVIEW - ~analysis.rtf");
+        expectGolden(c.name, fhh);
+        for (const char* line : c.lines)
+            EXPECT_TRUE(has(fhh, line)) << line;
+        for (const char* line : c.absent)
+            EXPECT_FALSE(has(fhh, line)) << line;
+        EXPECT_TRUE(has(fhh, "\\tab John Doe\\tab Jane Doe\\par"));  // names trimmed
+        EXPECT_EQ(inputsBefore, (std::vector<std::string>{main().Combo4.text(), main().Combo5.text()}));
+        if (main().split.num() == 0) expectFreshCalculation();
+    }
+}
+
+TEST_F(CourtDocuments, AnalysisPassesAgainstTheMainWindow) {
+    workingParents();
+    main().Combo4.setText("1");
+    main().Combo5.setText("2");
+    record().analysis();
+    const std::string fhh = record().fhh.str();
+    for (int i = 0; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        main().Combo4.setText(std::to_string(i));
+        main().Combo5.setText(std::to_string(3 - i));
+        record().calc();
+        const Form5& r = record();
+        const std::string pass = "Noncustodial claims " + std::to_string(i) + " and custodial claims " +
+                                 std::to_string(3 - i) + "\\par\r\n";
+        const std::string rows =
+            pass + "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 Net Monthly Income\\tab " +
+            valueField(r.nmi1.num()) + "\\tab " + valueField(r.nmi2.num()) + "\\par\r\n" +
+            "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 Monthly Child Support Amount\\tab " +
+            valueField(r.msa.num()) + "\\par\r\n" +
+            "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs20\\f0 Actual Monthly Income\\tab " +
+            valueField(formatNumber(r.nmi1.num() - r.msa.num(), "###0.00")) + "\\tab " +
+            valueField(formatNumber(r.nmi2.num() + r.msa.num(), "###0.00")) + "\\par\r\n\\par\r\n";
+        EXPECT_TRUE(has(fhh, rows));
+    }
+    main().Combo4.setText("1");
+    main().Combo5.setText("2");
+    record().calc();
+    record().analysis();
+    expectFreshCalculation();
+}
+
+TEST_F(CourtDocuments, AnalysisFailuresLeaveTheCaseAsAFreshCalculation) {
+    workingParents();
+    main().Combo5.setText("2");
+    for (int failing : {1000, 7777}) {
+        SCOPED_TRACE(failing);
+        record().fhh = "earlier";
+        record().groupProbe = [failing](int group) {
+            if (group == failing) throw DocumentFailure(error::Other);
+        };
+        dialogs.expectMessage().withText("An error occured generating the analysis. Error code: 5, " +
+                                         std::to_string(failing));
+        record().analysis();
+        dialogs.checkDone();
+        EXPECT_EQ(record().fhh.str(), "earlier");
+        EXPECT_EQ(main().Combo4.text(), "0");
+        EXPECT_EQ(main().Combo5.text(), "2");
+        expectFreshCalculation();
+    }
+}
+
+TEST_F(CourtDocuments, AnalysisWorkedChecks) {
+    EXPECT_EQ(valueField("1234.5"), "     1234.50");
+    EXPECT_EQ(valueField(""), "        0.00");
+    EXPECT_EQ(valueField("-56"), "      -56.00");
+    EXPECT_EQ(valueField(1234.5), "     1234.50");
+    EXPECT_EQ(valueField("1234567890123.5"), "123456789012");
+
+    auto report = [](double nmi1, double nmi2, auto&& adjust) {
+        CaseRecord r;
+        r.nmi1 = nmi1;
+        r.nmi2 = nmi2;
+        calculation::CalcInputs inputs;
+        adjust(r, inputs);
+        AnalysisInput in{r, inputs};
+        in.showMedical = true;
+        DocumentBuilder out;
+        writeAnalysis(in, out);
+        return out.text;
+    };
+    auto none = [](CaseRecord&, calculation::CalcInputs&) {};
+    const char* ncUp = " * A 3% or less increase in Noncustodial income could change child support";
+    const char* ncDown = " * A 3% or less decrease in Noncustodial income could change child support";
+    const char* cUp = " * A 1% or less increase in Custodial income could change child support";
+    const char* cDown = " * A 1% or less decrease in Custodial income could change child support";
+    const char* both = " * Both net monthly incomes are near percentage cutoffs points in the tables.";
+    struct Near {
+        double n, c;
+        std::vector<const char*> present;
+    };
+    const Near cases[] = {
+        {971, 1990, {ncUp, cUp, both}}, {970, 2000, {}},  {1030, 2000, {ncDown}}, {1031, 2000, {}},
+        {1000, 2010, {cDown}},          {1000, 2000, {}},
+    };
+    for (const Near& c : cases) {
+        SCOPED_TRACE(c.n);
+        const std::string text = report(c.n, c.c, none);
+        for (const char* line : {ncUp, ncDown, cUp, cDown, both}) {
+            const bool expected = std::find(c.present.begin(), c.present.end(), line) != c.present.end();
+            EXPECT_EQ(has(text, line), expected) << line;
+        }
+    }
+
+    // The visitation lines on one band: $240.00 for 300, the floor of 75 for 80.
+    for (const auto& [msa, shown, floor] :
+         {std::tuple{300.0, "$240.00", false}, std::tuple{80.0, "$75.00", true}}) {
+        const std::string text = report(2000, 2000, [msa](CaseRecord& r, calculation::CalcInputs& inputs) {
+            r.msa = msa;
+            inputs.Form1.Combo13 = "2";
+            inputs.Form1.Combo14 = "148 to 166";
+        });
+        EXPECT_TRUE(has(text, std::string("Child support after adjustment:\\tab ") + shown));
+        EXPECT_EQ(has(text, "* Minimum support under guidelines"), floor);
+    }
+    // The "Otherwise" line for an income above the table.
+    const std::string beyond = report(12000, 2000, [](CaseRecord& r, calculation::CalcInputs&) {
+        r.gp = 0.25;
+        r.maxcs = 1;
+        r.msa = 2500;
+    });
+    EXPECT_TRUE(has(beyond,
+                    "** Beyond Guidelines\\par\r\n\\plain\\fs20\\f0 ** Otherwise, 25% of $12,000.00 would be "
+                    "$3,000.00\\par"));
+    // A refundable credit shows the ending state tax as the amount refunded.
+    const std::string refund = report(2000, 2000, [](CaseRecord& r, calculation::CalcInputs&) {
+        r.temp2c = 300;
+        r.estl2 = -300;
+    });
+    EXPECT_TRUE(has(refund, "Ending Iowa Tax Liability\\tab         0.00\\tab       300.00\\par"));
+    EXPECT_TRUE(has(refund, "- less state Tax Liability\\tab         0.00\\tab      -300.00\\par"));
+}
+
+TEST_F(CourtDocuments, TheTypedNamePrintsAsTypedOnEveryDocument) {
+    workingParents();
+    main().Text1.setText(kTypedName);
+    record().docoverpage();
+    EXPECT_TRUE(has(record().fhh.str(), std::string("Marriage of ") + kEscapedName));
+    record().doform2();
+    EXPECT_TRUE(has(record().fhh.str(), std::string("Name: ") + kEscapedName));
+    record().analysis();
+    EXPECT_TRUE(has(record().fhh.str(), std::string("\\tab ") + kEscapedName + "\\tab Jane Doe"));
+}
+
+// ----- the callers ----------------------------------------------------------------------------------
+
+TEST_F(CourtDocuments, TheFormsMenuTheAnalysisButtonAndTheDocumentList) {
+    workingParents();
+    Form1& form = main();
+    form.show();
+    struct Row {
+        int row;
+        const char* file;
+    };
+    for (const Row& r : {Row{1, "~form2.rtf"}, Row{2, "~Cover_Page.rtf"}, Row{5, "~analysis.rtf"}}) {
+        SCOPED_TRACE(r.row);
+        program.form8().hide();
+        record().petitioner = "";
+        ui::user::mouseMove(form.Command5, 10, 10);
+        ASSERT_TRUE(form.List4.visible());
+        ASSERT_TRUE(ui::user::selectRow(form.List4, r.row));
+        EXPECT_FALSE(form.List4.visible());
+        EXPECT_EQ(record().petitioner.str(), "C");
+        EXPECT_TRUE(program.form8().visible());
+        EXPECT_EQ(program.form8().caption(), std::string("PREVIEW - ") + r.file);
+    }
+
+    // The Analysis button.
+    form.show();
+    program.form8().hide();
+    record().fhh = "";
+    record().petitioner = "";
+    ASSERT_TRUE(ui::user::click(form.Command15));
+    EXPECT_EQ(record().petitioner.str(), "C");
+    EXPECT_EQ(record().v.num(), 6);
+    EXPECT_TRUE(has(record().fhh.str(), "WARNINGS AND PRECAUTIONS"));
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~analysis.rtf");
+
+    // Row 14: the report in one box.
+    form.show();
+    dialogs.expectMessage().withTextContaining("MISSING INFORMATION REPORT\r");
+    ui::user::mouseMove(form.Command5, 10, 10);
+    ASSERT_TRUE(ui::user::selectRow(form.List4, 14));
+    dialogs.checkDone();
+
+    // Row 4: the questionnaire handed to the launcher with its full path, nothing previewed.
+    program.form8().hide();
+    const double v = record().v.num();
+    const std::string fhh = record().fhh.str();
+    ui::user::mouseMove(form.Command5, 10, 10);
+    ASSERT_TRUE(ui::user::selectRow(form.List4, 4));
+    ASSERT_EQ(desktop.started.size(), 1u);
+    EXPECT_EQ(desktop.started[0].program, program.folder() + "vlt-wp");
+    EXPECT_EQ(desktop.started[0].arguments, std::vector<std::string>{program.folder() + "questionaire.rtf"});
+    EXPECT_FALSE(program.form8().visible());
+    EXPECT_EQ(record().v.num(), v);
+    EXPECT_EQ(record().fhh.str(), fhh);
+
+    // The document window's own list.
+    Form5& window = record();
+    window.show();
+    for (const Row& r : {Row{1, "~form2.rtf"}, Row{2, "~Cover_Page.rtf"}, Row{5, "~analysis.rtf"}}) {
+        SCOPED_TRACE(r.row);
+        program.form8().hide();
+        window.show();
+        ASSERT_TRUE(ui::user::selectRow(window.List4, r.row));
+        EXPECT_EQ(program.form8().caption(), std::string("PREVIEW - ") + r.file);
+    }
+    window.show();
+    ASSERT_TRUE(ui::user::selectRow(window.List4, 4));
+    EXPECT_EQ(desktop.started.size(), 2u);
+}
+
+TEST_F(CourtDocuments, TheQuestionnaireGoesToALauncherInAFolderWithABlank) {
+    testing::TempFolder spaced;
+    const fs::path withBlank = spaced.path() / "Program Files";
+    fs::create_directories(withBlank);
+    for (const auto& entry : fs::directory_iterator(testing::dataFolder()))
+        fs::copy(entry.path(), withBlank / entry.path().filename());
+    ui::testing::ScriptedDialogs answers;
+    ui::testing::RecordingDesktop launcher;
+    launcher.startResult = false;  // the launcher is missing: nothing is said
+    Program other{answers, launcher, withBlank.string() + "/", machine.folder(), testing::midYear2007};
+    other.form5().doquestionaire();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    EXPECT_EQ(launcher.started[0].arguments,
+              std::vector<std::string>{withBlank.string() + "/questionaire.rtf"});
+    EXPECT_TRUE(fs::exists(withBlank / "questionaire.rtf"));
+    answers.checkDone();
 }
 
 }  // namespace
