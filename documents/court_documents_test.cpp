@@ -823,5 +823,57 @@ TEST_F(CourtDocuments, TheQuestionnaireGoesToALauncherInAFolderWithABlank) {
     answers.checkDone();
 }
 
+TEST_F(CourtDocuments, TheTwentyPercentItemSwitchesThePresetAndShowsForm2) {
+    workingParents();
+    record().calc();
+    const double before = record().msa.num();
+    const std::string preset = numberText(0.2 * record().fyr1.num() / 3);
+    Form8& preview = program.form8();
+    preview.show();
+    Form11& overrides = program.form11();
+    overrides.Text40.setText("123");  // a typed override the preset replaces
+
+    dialogs.expectMessage(ui::Answer::Yes)
+        .withText(
+            "This will set the overrides to 20% of gross income evenly divided over federal, state and "
+            "FICA.\r\rContinue?")
+        .withTitle("20% of Gross Calculation");
+    dialogs.expectMessage(ui::Answer::Yes)
+        .withText("Do you want to set NONCUSTODIAL income to 20% of gross?");
+    dialogs.expectMessage(ui::Answer::No).withText("Do you want to set CUSTODIAL income to 20% of gross?");
+    dialogs.expectMessage().withTextContaining("Monthly child support changed from " +
+                                               formatNumber(before, "$##,##0.00") + " to ");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 1);
+    EXPECT_EQ(preview.twentypercentnc.num(), 1);
+    EXPECT_EQ(preview.twentypercentc.num(), 0);
+    for (ui::TextBox* box : {&overrides.Text31, &overrides.Text32, &overrides.Text37})
+        EXPECT_EQ(box->text(), preset) << box->name();
+    for (ui::TextBox* box : {&overrides.Text40, &overrides.Text41, &overrides.Text42})
+        EXPECT_EQ(box->text(), "") << box->name();
+    EXPECT_EQ(preview.caption(), "PREVIEW - ~form2.rtf");
+    EXPECT_TRUE(has(record().fhh.str(),
+                    "\\fs14 \\b *Federal Tax, State Tax & FICA calculated to 20% of gross\\b0 \\tab \\par "));
+
+    // Again: the preset goes, the case is recalculated and Form #2 shown without the note.
+    dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+    EXPECT_EQ(overrides.Text31.text(), "");
+    EXPECT_FALSE(has(record().fhh.str(), "calculated to 20% of gross"));
+    EXPECT_DOUBLE_EQ(record().msa.num(), before);
+
+    // Neither parent chosen: the preset is switched off again at once.
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("Continue?");
+    dialogs.expectMessage(ui::Answer::No).withTextContaining("NONCUSTODIAL");
+    dialogs.expectMessage(ui::Answer::No).withTextContaining("CUSTODIAL income");
+    dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+}
+
 }  // namespace
 }  // namespace velt
