@@ -70,8 +70,9 @@ class Writer {
         a_ += std::string(kTwoColumns) + kPlain + label + "\\tab " + nc + "\\tab " + c + kLineEnd;
     }
     void money(const std::string& label, double nc, double c) { row(label, valueField(nc), valueField(c)); }
+    // A box's text as typed: what is no number passes the field unchanged, escaped.
     void boxes(const std::string& label, const std::string& nc, const std::string& c) {
-        row(label, valueField(nc), valueField(c));
+        row(label, t(valueField(nc)), t(valueField(c)));
     }
     void note(const std::string& text) { a_ += std::string(kPlain) + text + kLineEnd; }
     void noteIf(bool condition, const std::string& text) {
