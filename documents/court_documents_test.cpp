@@ -105,10 +105,10 @@ TEST_F(CourtDocuments, CoverPageCases) {
         const char* county;
     };
     const Case cases[] = {
-        {"cover_nc_petitions", "NC", "Petitioner", "CD 1234", "515-555-0101", "Opposing Counsel", "Clerk",
+        {"cover/nc_petitions", "NC", "Petitioner", "CD 1234", "515-555-0101", "Opposing Counsel", "Clerk",
          "Polk"},
-        {"cover_c_petitions_no_docket", "C", "Respondent", "", "", "", "Clerk of Court", ""},
-        {"cover_empty_represent", "NC", "", "", "", "", "", "Story"},
+        {"cover/c_petitions_no_docket", "C", "Respondent", "", "", "", "Clerk of Court", ""},
+        {"cover/empty_represent", "NC", "", "", "", "", "", "Story"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,12 +203,12 @@ TEST_F(CourtDocuments, Form2Cases) {
         bool weekly, medical;
     };
     const Case cases[] = {
-        {"form2_one_child", "52000", "31000", "1", "0 to 127", false, false},
-        {"form2_two_children_148", "52000", "31000", "2", "148 to 166", true, false},
-        {"form2_three_children", "60000", "20000", "3", "0 to 127", false, true},
-        {"form2_three_children_128", "60000", "20000", "3", "128 to 147", true, true},
-        {"form2_minimum", "5000", "20000", "2", "148 to 166", false, false},
-        {"form2_beyond_guidelines", "250000", "20000", "2", "0 to 127", false, false},
+        {"form2/one_child", "52000", "31000", "1", "0 to 127", false, false},
+        {"form2/two_children_148", "52000", "31000", "2", "148 to 166", true, false},
+        {"form2/three_children", "60000", "20000", "3", "0 to 127", false, true},
+        {"form2/three_children_128", "60000", "20000", "3", "128 to 147", true, true},
+        {"form2/minimum", "5000", "20000", "2", "148 to 166", false, false},
+        {"form2/beyond_guidelines", "250000", "20000", "2", "0 to 127", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,7 +356,7 @@ TEST_F(CourtDocuments, Form2ChildrenRespondentAndTwentyPercent) {
     preview.twentypercentnc = 1;
     record().doform2();
     const std::string fhh = record().fhh.str();
-    expectGolden("form2_children_respondent_twenty", fhh);
+    expectGolden("form2/children_respondent_twenty", fhh);
     EXPECT_TRUE(has(fhh, "\\tab  Respondent's Exhibit A\\par "));
     EXPECT_TRUE(has(fhh, "\\tab Ann/Marie Smith\\tab 03/04/99\\tab  Y N Y N\\par "));
     EXPECT_TRUE(has(fhh, "\\tab Bob\\tab 12/31/01\\tab  N N N Y\\par "));
@@ -500,18 +500,18 @@ TEST_F(CourtDocuments, AnalysisCases) {
         std::vector<const char*> absent;  // pieces it does not
     };
     const Case cases[] = {
-        {"analysis_default",
+        {"analysis/default",
          [](CourtDocuments&) {},
          {"Noncustodial claims 0 and custodial claims 1", "Noncustodial claims 1 and custodial claims 0",
           "Display of Uncovered Medical Expenses percentage in worksheets has been turned "
           "off.\\par\r\n\\par\r\n}"},
          {"Neither parent has claimed", "automatic update"}},
-        {"analysis_no_exemptions",
+        {"analysis/no_exemptions",
          [](CourtDocuments& t) { t.main().Combo5.setText("0"); },
          {"Noncustodial claims 0 and custodial claims 0",
           "Neither parent has claimed a child as a tax dependent"},
          {"Noncustodial claims 1"}},
-        {"analysis_split",
+        {"analysis/split",
          [](CourtDocuments& t) {
              t.main().Combo13.setText("2");
              t.main().split = 1;
@@ -528,7 +528,7 @@ TEST_F(CourtDocuments, AnalysisCases) {
           "Petitioner has 1 child\\par", "Petitioner's Guideline percentage\\tab X15%",
           " John Doe  owes $250.00 in monthly child support"},
          {"could change child support", "Noncustodial claims"}},
-        {"analysis_visitation",
+        {"analysis/visitation",
          [](CourtDocuments& t) {
              t.main().Combo13.setText("2");
              t.main().Combo14.setText("148 to 166");
@@ -537,19 +537,19 @@ TEST_F(CourtDocuments, AnalysisCases) {
           "  This analysis is not provided with extraordinary visitation.",
           "Some functions, such as determining split custody"},
          {"Noncustodial claims"}},
-        {"analysis_minimum",
+        {"analysis/minimum",
          [](CourtDocuments& t) { t.main().Text3.setText("5000"); },
          {"** Minimum Child Support under Guidelines", "** Otherwise, 0% of $"},
          {"Beyond Guidelines"}},
-        {"analysis_beyond_guidelines",
+        {"analysis/beyond_guidelines",
          [](CourtDocuments& t) { t.main().Text3.setText("250000"); },
          {"** Beyond Guidelines\\par", "** Otherwise, "},
          {"Minimum Child Support"}},
-        {"analysis_credits_locked",
+        {"analysis/credits_locked",
          [](CourtDocuments& t) { t.program.form7().Check1.setValue(1); },
          {"  This analysis is not provided when the tax credits cannot be updated."},
          {"Noncustodial claims"}},
-        {"analysis_override",
+        {"analysis/override",
          [](CourtDocuments& t) {
              t.program.form11().Text31.setText("5000");
              t.program.form11().Text38.setText("6000");
@@ -557,7 +557,7 @@ TEST_F(CourtDocuments, AnalysisCases) {
          {"  This analysis is not provided when tax overrides are used.",
           " ** Noncustodial Federal Tax Override", "** Noncustodial Federal Standard Deduction Override"},
          {"Noncustodial claims"}},
-        {"analysis_refundable_child_care",
+        {"analysis/refundable_child_care",
          [](CourtDocuments& t) {
              t.main().Text4.setText("9000");
              t.main().Text26.setText("3000");
@@ -565,11 +565,11 @@ TEST_F(CourtDocuments, AnalysisCases) {
          },
          {"+ plus child care tax credit refund", "** Custodial parent has refundable child care tax credits"},
          {}},
-        {"analysis_update_off",
+        {"analysis/update_off",
          [](CourtDocuments& t) { ASSERT_TRUE(writeLines(t.folder / "vlt-autoupdateconfig.txt", {"0"})); },
          {"Note: The automatic update feature in this program has been turned off."},
          {}},
-        {"analysis_update_on",
+        {"analysis/update_on",
          [](CourtDocuments& t) { ASSERT_TRUE(writeLines(t.folder / "vlt-autoupdateconfig.txt", {"1"})); },
          {},
          {"automatic update"}},

@@ -63,7 +63,7 @@ class Pictures {
 };
 
 TEST(CourtDocumentPages, WorksheetForm2) {
-    const PageLayout layout(golden("form2_three_children_128.rtf"));
+    const PageLayout layout(golden("form2/three_children_128.rtf"));
     const QTextDocument& document = layout.document();
     EXPECT_EQ(layout.pageCount(), 3);  // page 2 runs over
     // Page 2 begins where \page stands.
@@ -94,7 +94,7 @@ TEST(CourtDocumentPages, WorksheetForm2) {
 }
 
 TEST(CourtDocumentPages, CoverPage) {
-    const PageLayout layout(golden("cover_nc_petitions.rtf"));
+    const PageLayout layout(golden("cover/nc_petitions.rtf"));
     const QTextDocument& document = layout.document();
     EXPECT_EQ(layout.pageCount(), 1);
     const QTextBlock caption = blockWith(document, "IN THE IOWA DISTRICT COURT FOR POLK COUNTY");
@@ -107,7 +107,7 @@ TEST(CourtDocumentPages, CoverPage) {
 }
 
 TEST(CourtDocumentPages, Analysis) {
-    const PageLayout layout(golden("analysis_default.rtf"));
+    const PageLayout layout(golden("analysis/default.rtf"));
     const QTextDocument& document = layout.document();
     EXPECT_GE(layout.pageCount(), 2);
     // The value fields end at the right stops 5000 and 7500.
