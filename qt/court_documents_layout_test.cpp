@@ -122,5 +122,21 @@ TEST(CourtDocumentPages, Analysis) {
     Pictures().save(layout, 0, "analysis-page1.png");
 }
 
+// The supplied questionnaire is plain RTF that says it is a sample.
+TEST(CourtDocumentPages, TheSuppliedQuestionnaireIsALabelledSample) {
+    const fs::path file = fs::path(__FILE__).parent_path().parent_path() / "data" / "questionaire.rtf";
+    const std::optional<std::string> bytes = velt::readBytes(file);
+    ASSERT_TRUE(bytes) << file;
+    const PageLayout layout(*bytes);
+    EXPECT_GE(layout.pageCount(), 1);
+    EXPECT_TRUE(blockWith(layout.document(), "Client Questionnaire - Child Support").isValid());
+    EXPECT_TRUE(blockWith(layout.document(), "SAMPLE QUESTIONNAIRE").isValid());
+    for (const char* section :
+         {"1. The parties", "2. The children", "3. Employers", "4. Yearly income", "5. Deductions",
+          "6. Child care", "7. Other dependents", "8. Taxes", "9. Visitation"})
+        EXPECT_TRUE(blockWith(layout.document(), section).isValid()) << section;
+    Pictures().save(layout, 0, "questionnaire-sample.png");
+}
+
 }  // namespace
 }  // namespace qtview
