@@ -875,5 +875,18 @@ TEST_F(CourtDocuments, TheTwentyPercentItemSwitchesThePresetAndShowsForm2) {
     EXPECT_EQ(preview.twentypercent.num(), 0);
 }
 
+TEST_F(CourtDocuments, AFileThatCannotBeWrittenShowsTheViewingHelp) {
+    workingParents();
+    for (const char* file : {"~form2.rtf", "~Cover_Page.rtf", "~analysis.rtf"})
+        fs::create_directory(folder / file);  // a folder where the file should go
+    for (auto build : {&Form5::doform2, &Form5::docoverpage, &Form5::analysis}) {
+        dialogs.expectMessage(ui::Answer::No).withTitle(kHelpViewingTitle).withText(helpViewingText());
+        (record().*build)();
+        dialogs.checkDone();
+        EXPECT_FALSE(program.form8().visible());
+    }
+    expectFreshCalculation();
+}
+
 }  // namespace
 }  // namespace velt
