@@ -138,5 +138,23 @@ TEST(CourtDocumentsEngine, AnalysisWorkedChecks) {
     EXPECT_TRUE(has(refund, "- less state Tax Liability\\tab         0.00\\tab      -300.00\\par"));
 }
 
+TEST(CourtDocumentsEngine, ABandNoRuleNamesHasNoAdjustment) {
+    EXPECT_EQ(visitationPercent("128 to 147"), 0.15);
+    EXPECT_EQ(visitationPercent("148 to 166"), 0.20);
+    EXPECT_EQ(visitationPercent("167 and more"), 0.25);
+    EXPECT_EQ(visitationPercent("0 to 127"), 0);
+    EXPECT_EQ(visitationPercent("200 to 300"), 0);  // only a client file brings such a band
+    CaseRecord figures;
+    figures.msa = 300;
+    Form2Input in{figures};
+    in.Combo13 = "1";
+    in.Combo14 = "200 to 300";
+    DocumentBuilder out;
+    writeForm2(in, out);
+    EXPECT_TRUE(has(out.text, "Extraordinary Visitation Adjustment Percentage:\\tab 0%\\par "));
+    EXPECT_TRUE(has(out.text, "Guideline Amount Adjusted for Extraordinary Visitation\\tab $300.00\\par "));
+    EXPECT_TRUE(has(out.text, "with the non-custodial parent:\\tab 200 to 300\\par "));
+}
+
 }  // namespace
 }  // namespace velt
