@@ -62,6 +62,10 @@ void Program::keepAWindowShown() {
     if (mainShown_ && !main->unloaded()) main->show();
 }
 
+void Program::split() {
+    form1().runSplit();
+}
+
 void Program::clearCase() {
     velt::clearCase(*this);
 }

@@ -54,4 +54,14 @@ void runCalc(Windows& windows) {
     if (effects.initdir) main.initdir = *effects.initdir;
 }
 
+calculation::CalcInputs readCalcInputs(Windows& windows) {
+    return readInputs(windows.form1(), windows.form7(), windows.form11(), windows.form8());
+}
+
+void calcCopy(Windows& windows, calculation::CalcInputs inputs, CaseRecord& result) {
+    calculation::CalcEffects effects;
+    calculation::calc(inputs, result, effects, windows.form1().dialogs(),
+                      {windows.folder(), windows.machineFolder()});
+}
+
 }  // namespace velt

@@ -3,10 +3,18 @@
 // credits and overrides windows, runs the calculation into the case record and puts what the run
 // writes back onto the windows.
 
+#include "calculation/calc.h"
+
 namespace velt {
 
 class Windows;
 
 void runCalc(Windows& windows);
+
+// The calculation's inputs as the windows hold them now.
+calculation::CalcInputs readCalcInputs(Windows& windows);
+// A calculation of these inputs into `result` (which starts as the record the run builds on); no
+// window and no field of the case record is touched.
+void calcCopy(Windows& windows, calculation::CalcInputs inputs, CaseRecord& result);
 
 }  // namespace velt

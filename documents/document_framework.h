@@ -53,7 +53,12 @@ class DocumentFailure : public std::runtime_error {
 // The document being built and the step group last entered (0 before the first).
 class DocumentBuilder {
   public:
-    void group(int number) { group_ = number; }
+    void group(int number) {
+        group_ = number;
+        if (onGroup) onGroup(number);
+    }
+    // Told of every group as it begins (tests inject failures here).
+    std::function<void(int)> onGroup;
     int currentGroup() const { return group_; }
     DocumentBuilder& operator<<(const std::string& rtf) {
         text += rtf;

@@ -1,8 +1,14 @@
 #include "documents/document_window.h"
 
+#include "affidavit/affidavit_window.h"
 #include "calculation/calc_run.h"
+#include "documents/analysis_report.h"
+#include "documents/cover_page.h"
+#include "documents/form2_document.h"
+#include "documents/missing_info.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
 #include "ui/desktop.h"
@@ -60,7 +66,7 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
     onActivate = [this] { windows_.unloadForm4(); };
     List4.onClick = [this] { chooseDocument(); };
     Command2.onClick = [this] { leave(true); };
-    Command8.onClick = [this] { dialogs().msgBox("The Analysis comes with a later version of Veltrane."); };
+    Command8.onClick = [this] { analysis(); };
     onQueryUnload = [this](int& cancel, int mode) {
         if (mode != ui::unloadmode::FormControlMenu) return;
         // The window stays loaded: it holds the case.
@@ -106,21 +112,148 @@ void Form5::leave(bool resetDocument) {
 void Form5::chooseDocument() {
     const int index = List4.listIndex();
     if (index < 0 || index >= static_cast<int>(std::size(kDocuments))) return;
-    if (index == 3) {
-        windows_.dofinancialaffidavit();
-        return;
+    switch (index) {
+        case 1:
+            doform2();
+            return;
+        case 2:
+            docoverpage();
+            return;
+        case 3:
+            windows_.dofinancialaffidavit();
+            return;
+        case 4:
+            doquestionaire();
+            return;
+        case 5:
+            Command8.press();
+            return;
+        default:
+            // The other generators join one by one; until then the row says when its document comes.
+            dialogs().msgBox(std::string(kDocuments[index]) + " comes with a later version of Veltrane.");
     }
-    // The generators join one by one; until then the row says when its document comes.
-    dialogs().msgBox(std::string(kDocuments[index]) + " comes with a later version of Veltrane.");
 }
 
-void Form5::generate(Document document, const Generator& generator) {
+namespace {
+CaseRecord snapshot(const CaseRecord& record) {
+    return record;
+}
+}  // namespace
+
+void Form5::doform2() {
+    Form1& main = windows_.form1();
+    if (main.split.num() == 1 || main.split.num() == 2) {
+        dialogs().msgBox("This form cannot be used for Split Custody.");
+        return;
+    }
+    calc();
+    if (ti1.isEmpty()) ti1 = 0;
+    if (ti2.isEmpty()) ti2 = 0;
+    // Section VIII: the case calculated with one and two children fewer, on a copy of the inputs,
+    // so the windows never show a lowered number; then the case again.
+    const calculation::CalcInputs inputs = readCalcInputs(windows_);
+    std::vector<Form2Reduction> reductions;
+    for (const std::string& children : form2Reductions(inputs.Form1.Combo13)) {
+        calculation::CalcInputs lowered = inputs;
+        lowered.Form1.Combo13 = children;
+        Form2Reduction run{children, snapshot(*this)};
+        calcCopy(windows_, lowered, run.result);
+        reductions.push_back(std::move(run));
+    }
+    calc();
+
+    Form8& preview = windows_.form8();
+    Form2Input in{*this};
+    in.Text1 = main.Text1.text();
+    in.Text2 = main.Text2.text();
+    in.noncustodialDeductions = {main.Text11.text(), main.Text12.text(), main.Text13.text(),
+                                 main.Text14.text(), main.Text15.text(), main.Text16.text(),
+                                 main.Text17.text()};
+    in.custodialDeductions = {main.Text19.text(), main.Text20.text(), main.Text21.text(), main.Text22.text(),
+                              main.Text23.text(), main.Text24.text(), main.Text25.text()};
+    in.Combo13 = main.Combo13.text();
+    in.Combo14 = main.Combo14.text();
+    for (int i = 0; i < main.List2.listCount(); ++i)
+        in.List2.push_back(main.List2.list(i));
+    in.preparingFirm = main.firmname.str();
+    in.showMedical = Check1.value() == 1;
+    in.showWeekly = Check2.value() == 1;
+    in.twentypercent = preview.twentypercent.num();
+    in.twentypercentnc = preview.twentypercentnc.num();
+    in.twentypercentc = preview.twentypercentc.num();
+    in.reductions = std::move(reductions);
+    generate(Document::Form2, [&in](DocumentBuilder& out) { writeForm2(in, out); });
+}
+
+void Form5::docoverpage() {
+    Form1& main = windows_.form1();
+    const CoverPageInput in{*this, main.Text1.text(), main.Text2.text(), main.firmname.str()};
+    generate(
+        Document::CoverPage, [&in](DocumentBuilder& out) { writeCoverPage(in, out); }, true);
+}
+
+void Form5::doquestionaire() {
+    ui::StartRequest request;
+    request.program = windows_.folder() + "vlt-wp";
+    request.arguments = {windows_.folder() + "questionaire.rtf"};
+    request.workingFolder = currentFolder();
+    desktop().start(request);  // nothing is said when the launcher cannot start
+}
+
+void Form5::missinginfo() {
+    Form1& main = windows_.form1();
+    Form2& affidavit = windows_.form2();
+    const MissingInfoInput in{*this,
+                              main.Text1.text(),
+                              main.Text2.text(),
+                              main.firmname.str(),
+                              affidavit.Combo4.text(),
+                              affidavit.Combo5.text(),
+                              affidavit.Combo7.text(),
+                              affidavit.Combo8.text()};
+    dialogs().msgBox(missingInformationReport(in), ui::Buttons::OK, ui::Icon::None);
+}
+
+void Form5::analysis() {
+    v = documentInfo(Document::Analysis).code;
+    calc();
+    Form1& main = windows_.form1();
+    const calculation::CalcInputs inputs = readCalcInputs(windows_);
+    AnalysisInput in{*this, inputs};
+    in.Text1 = main.Text1.text();
+    in.Text2 = main.Text2.text();
+    in.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
+                main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
+    in.showMedical = Check1.value() == 1;
+    // One run per division of the exemptions, on a copy of the inputs; then the case again.
+    if (exemptionsRefusal(inputs, main.split).empty()) {
+        for (const auto& [noncustodial, custodial] :
+             exemptionDivisions(inputs.Form1.Combo4, inputs.Form1.Combo5)) {
+            calculation::CalcInputs pass = inputs;
+            pass.Form1.Combo4 = noncustodial;
+            pass.Form1.Combo5 = custodial;
+            CaseRecord result = snapshot(*this);
+            calcCopy(windows_, pass, result);
+            in.passes.push_back(
+                {noncustodial, custodial, result.nmi1.num(), result.nmi2.num(), result.msa.num()});
+        }
+    }
+    calc();
+    const std::vector<std::string> update = readSetting(windows_.folder() + "vlt-autoupdateconfig.txt");
+    if (!update.empty()) in.autoUpdate = numberIn(update.front());
+    generate(
+        Document::Analysis, [&in](DocumentBuilder& out) { writeAnalysis(in, out); }, true);
+}
+
+void Form5::generate(Document document, const Generator& generator, bool ownText) {
     const DocumentInfo& info = documentInfo(document);
     v = info.code;
     DocumentBuilder builder;
+    builder.onGroup = groupProbe;
     const DocumentRun run = runGenerator(generator, builder);
-    fhh = builder.text;
-    if (run.outcome == DocumentRun::Outcome::Failed) {
+    const bool failed = run.outcome == DocumentRun::Outcome::Failed;
+    if (!failed || !ownText) fhh = builder.text;
+    if (failed) {
         documenterror(document, run.error, run.group);
         return;
     }

@@ -12,6 +12,7 @@
 // | button | Command2 | "CLOSE WINDOW" | 240, 3000, 1620, 330 | | 3 |
 // | button | Command8 | "ANALYSIS" (hidden) | 6000, 3000, 1215, 330 | | 4 |
 
+#include <functional>
 #include <string>
 
 #include "documents/document_framework.h"
@@ -40,10 +41,25 @@ class Form5 : public ui::Form, public CaseRecord {
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
 
+    // Worksheet Form #2 (List4 row 1); in split custody only a message.
+    void doform2();
+    // The cover page (List4 row 2).
+    void docoverpage();
+    // The client questionnaire handed to the word-processor launcher (List4 row 4); failures are
+    // silent.
+    void doquestionaire();
+    // The missing-information report in one message box.
+    void missinginfo();
+    // The analysis: the Click of the hidden Command8 (List4 row 5).
+    void analysis();
+
     // Builds a document with its generator and shows it: `v` takes the document's code, `fhh` the
     // text built (also what was built up to a failure), then showdocument. A failure shows
     // documenterror, or helpviewing when it lies in writing or viewing the file.
-    void generate(Document document, const Generator& generator);
+    // A generator that builds in a text of its own (`ownText`) leaves `fhh` as it was on a failure.
+    void generate(Document document, const Generator& generator, bool ownText = false);
+    // For tests: told of every step group as a generator enters it.
+    std::function<void(int)> groupProbe;
     // Writes `fhh` to the document's temporary file and shows it in the preview. False after a
     // failure, which it has reported with helpviewing.
     bool showdocument(Document document);

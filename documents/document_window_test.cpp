@@ -41,8 +41,8 @@ TEST_F(DocumentWindow, ListsTheDocumentsAndLeavesLikeTheWindowSays) {
 
     // A document whose generator comes later says so in one message.
     window.show();
-    dialogs.expectMessage().withText("Cover Page comes with a later version of Veltrane.");
-    ui::user::selectRow(window.List4, 2);
+    dialogs.expectMessage().withText("Worksheet Form #1 comes with a later version of Veltrane.");
+    ui::user::selectRow(window.List4, 0);
     dialogs.checkDone();
 
     // Esc keeps the document code; CLOSE WINDOW and the close box set it to 0.

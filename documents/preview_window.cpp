@@ -3,8 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "calculation/overrides_window.h"
+#include "documents/document_window.h"
 #include "documents/printer_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/case_record.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
@@ -114,7 +117,7 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
     menufontforviewing.onClick = [this] { fontForViewing(); };
     menudefaultfont.onClick = [this] { defaultFont(); };
     copytoclipboard.onClick = [this] { copyToClipboard(); };
-    twenty.onClick = [this] { dialogs().msgBox("The 20% preset comes with a later version of Veltrane."); };
+    twenty.onClick = [this] { twentyToggle(); };
     d.onClick = [this] { windows_.deb(); };
 }
 
@@ -240,6 +243,63 @@ void Form8::printDraft() {
         if (!job->printPage(page)) return fail();
     }
     if (!job->end()) fail();
+}
+
+void Form8::twentyToggle() {
+    Form11& overrides = windows_.form11();
+    CaseRecord& record = windows_.record();
+    const std::string title = "20% of Gross Calculation";
+    auto ask = [&](const std::string& question) {
+        return dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, 0, title) == ui::Answer::Yes;
+    };
+    // Each parent's preset: a third of 20 percent of the federal gross income of the last run.
+    auto preset = [](double grossIncome) { return numberText(0.2 * grossIncome / 3); };
+    for (;;) {
+        for (ui::TextBox* box : {&overrides.Text31, &overrides.Text40, &overrides.Text32, &overrides.Text41,
+                                 &overrides.Text37, &overrides.Text42})
+            box->setText("");
+        if (twentypercent.num() == 1) {
+            twentypercent = 0;
+            twentypercentnc = 0;
+            twentypercentc = 0;
+            windows_.calc();
+            windows_.split();
+            windows_.form5().doform2();
+            dialogs().msgBox("20 percent removed - click again to reactivate 20%");
+            break;
+        }
+        if (!ask("This will set the overrides to 20% of gross income evenly divided over federal, state and "
+                 "FICA.\r\rContinue?"))
+            break;
+        const double before = record.msa.num();
+        twentypercent = 1;
+        bool chosen = false;
+        if (ask("Do you want to set NONCUSTODIAL income to 20% of gross?")) {
+            twentypercentnc = 1;
+            for (ui::TextBox* box : {&overrides.Text31, &overrides.Text32, &overrides.Text37})
+                box->setText(preset(record.fyr1.num()));
+            chosen = true;
+        }
+        if (ask("Do you want to set CUSTODIAL income to 20% of gross?")) {
+            twentypercentc = 1;
+            for (ui::TextBox* box : {&overrides.Text40, &overrides.Text41, &overrides.Text42})
+                box->setText(preset(record.fyr2.num()));
+            chosen = true;
+        }
+        // Neither parent: round again, which switches the preset off.
+        if (!chosen) continue;
+        windows_.calc();
+        windows_.split();
+        const double after = record.msa.num();
+        windows_.form5().doform2();
+        dialogs().msgBox(
+            "Form #2 now displayed. Overrides set to 20% of gross evenly divided over federal, state and "
+            "FICA.\r\rMonthly child support changed from " +
+            formatNumber(before, "$##,##0.00") + " to " + formatNumber(after, "$##,##0.00") +
+            "\r\n\r\nIF YOU MAKE ANY FURTHER CHANGES YOU MUST REDO THIS 20% CALCULATION (see overrides).");
+        break;
+    }
+    TXTextControl1.setFocus();
 }
 
 }  // namespace velt

@@ -66,6 +66,10 @@ class Form8 : public ui::Form {
     // The document file shown: the caption after "PREVIEW - ".
     std::string documentFile() const;
 
+    // The "20%" item: switches the twenty-percent preset on (for the parents the user names) or off,
+    // recalculates and shows Worksheet Form #2.
+    void twentyToggle();
+
   private:
     void placeFromSettings();
     void applyViewFont();

@@ -23,6 +23,9 @@ void emptyPartyFields(CaseRecord& record) {
         *flag = 0;
     record.petitioner = "C";
     record.represent = "Petitioner";
+    // The affidavit totals belong to the case whose affidavit was last generated.
+    record.totalassets.clear();
+    record.totalex.clear();
 }
 
 void resetAffidavit(Form2& affidavit, AffidavitLists& lists) {

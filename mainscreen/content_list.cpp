@@ -403,9 +403,12 @@ void Form6::goTo(std::string_view topic) {
             documents.Command8.press();
             break;
         }
-        case Place::CoverPage:
-            windows_.form5().show();
+        case Place::CoverPage: {
+            Form5& documents = windows_.form5();
+            documents.show();
+            documents.docoverpage();
             break;
+        }
         case Place::MainButton: {
             main.show();
             if (ui::Control* button = main.find(location->control)) ui::user::click(*button);

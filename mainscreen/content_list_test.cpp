@@ -120,6 +120,16 @@ TEST_F(ContentList, GoToLocationBringsUpEachKindOfPlace) {
         {"Tax Credits", false, [](ContentList& t) { EXPECT_TRUE(t.program.form7().visible()); }},
         {"Calculation Overrides", false, [](ContentList& t) { EXPECT_TRUE(t.program.form11().visible()); }},
         {"Interest - Finance", false, [](ContentList& t) { EXPECT_TRUE(t.program.finance().visible()); }},
+        {"Cover Page - Child Support", false,
+         [](ContentList& t) {
+             EXPECT_TRUE(t.program.form8().visible());
+             EXPECT_EQ(t.program.form8().caption(), "PREVIEW - ~Cover_Page.rtf");
+         }},
+        {"Analysis", false,
+         [](ContentList& t) {
+             EXPECT_TRUE(t.program.form8().visible());
+             EXPECT_EQ(t.program.form8().caption(), "PREVIEW - ~analysis.rtf");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
@@ -127,8 +137,9 @@ TEST_F(ContentList, GoToLocationBringsUpEachKindOfPlace) {
         EXPECT_EQ(main.visible(), c.mainVisible);
         c.check(*this);
         // Back to the main window for the next topic.
-        for (ui::Form* f : std::initializer_list<ui::Form*>{&program.form2(), &program.form7(),
-                                                            &program.form11(), &program.finance()})
+        for (ui::Form* f :
+             std::initializer_list<ui::Form*>{&program.form2(), &program.form5(), &program.form7(),
+                                              &program.form8(), &program.form11(), &program.finance()})
             f->hide();
         if (program.form4Window().loaded()) program.form4().unload();
         main.show();

@@ -410,3 +410,45 @@ TEST_F(MainWindowView, TheContentListIsUsedWithTheMouseAndTheKeys) {
 
 }  // namespace
 }  // namespace velt
+
+namespace velt {
+namespace {
+
+// The forms menu's documents and the Analysis button through real events: each brings up the
+// preview with its document.
+TEST_F(MainWindowView, TheFormsMenuAndTheAnalysisButtonShowTheirDocuments) {
+    struct Row {
+        int row;
+        const char* caption;
+    };
+    for (const Row& r : {Row{1, "PREVIEW - ~form2.rtf"}, Row{2, "PREVIEW - ~Cover_Page.rtf"},
+                         Row{5, "PREVIEW - ~analysis.rtf"}}) {
+        SCOPED_TRACE(r.row);
+        program.form8().hide();
+        form.show();
+        QApplication::processEvents();
+        QWidget* forms = widget(form.Command5);
+        QTest::mouseMove(forms, QPoint(3, 3));
+        QTest::mouseMove(forms, forms->rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(form.List4.visible());
+        auto* menu = static_cast<QListWidget*>(widget(form.List4));
+        const QRect item = menu->visualItemRect(menu->item(r.row));
+        QTest::mouseMove(menu->viewport(), item.center());
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, item.center());
+        QApplication::processEvents();
+        EXPECT_FALSE(form.List4.visible());
+        ASSERT_TRUE(program.form8().visible());
+        EXPECT_EQ(program.form8().caption(), r.caption);
+        EXPECT_TRUE(view.view(program.form8())->window()->isVisible());
+    }
+    program.form8().hide();
+    form.show();
+    QApplication::processEvents();
+    click(form.Command15);
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~analysis.rtf");
+    EXPECT_TRUE(program.form8().visible());
+}
+
+}  // namespace
+}  // namespace velt

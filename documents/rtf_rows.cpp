@@ -1,0 +1,24 @@
+#include "documents/rtf_rows.h"
+
+namespace velt::rtf {
+
+std::string pard(std::initializer_list<Stop> stops, Align align, int size) {
+    std::string out = "\\pard ";
+    for (const Stop& stop : stops) {
+        if (stop.right) out += "\\tqr";
+        out += "\\tx" + std::to_string(stop.twips);
+    }
+    if (align == Align::Centre) out += "\\qc";
+    if (align == Align::Left) out += "\\ql";
+    out += "\\plain\\f0\\fs" + std::to_string(size) + " ";
+    return out;
+}
+
+std::string pars(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += kPar;
+    return out;
+}
+
+}  // namespace velt::rtf

@@ -1,0 +1,40 @@
+#pragma once
+// The paragraph pieces the court documents are written in: a paragraph definition with its tab
+// stops, alignment and size, tabs, paragraph marks and underline. Every typed value still goes
+// through rtf::text before it is appended.
+
+#include <initializer_list>
+#include <string>
+
+namespace velt::rtf {
+
+// A tab stop in twips from the left margin: left-aligned, or right-aligned (its text ends there).
+struct Stop {
+    int twips;
+    bool right = false;
+};
+inline Stop L(int twips) {
+    return {twips, false};
+}
+inline Stop R(int twips) {
+    return {twips, true};
+}
+
+enum class Align { None, Left, Centre };
+
+// "\pard", the stops, the alignment and "\plain\f0\fsN": a new paragraph definition.
+std::string pard(std::initializer_list<Stop> stops, Align align, int size);
+
+inline constexpr const char* kTab = "\\tab ";
+inline constexpr const char* kPar = "\\par ";
+inline constexpr const char* kUnderline = "\\ul ";
+inline constexpr const char* kUnderlineOff = "\\ulnone ";
+inline constexpr const char* kRowEnd = "\r\n";
+
+// `count` paragraph marks.
+std::string pars(int count);
+
+// The line under the worksheets and the cover page: who prepared it, with what.
+inline constexpr const char* kProductCredit = "Veltrane 2007 - Torvik & Mayhew Publishing";
+
+}  // namespace velt::rtf
