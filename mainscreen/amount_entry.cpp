@@ -345,11 +345,6 @@ void Form1::connectChoices() {
     Label94.onClick = [this] { dialogs().msgBox(kSupportNote); };
 }
 
-void Form1::runSplit() {
-    if (split.num() != 1 && split.num() != 2) return;
-    // The split-custody pass is not part of the program yet.
-}
-
 void Form1::recalculate() {
     windows_.calc();
     runSplit();

@@ -315,8 +315,15 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command17, &Command20, &Command23})
+    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command23})
         command->onClick = [this] { periodPending(); };
+    Command17.onClick = [this] { reverse(); };
+    Command20.onClick = [this] { pressSplit(); };
+    // The blue column headings name the parents and their roles.
+    for (ui::Control* heading :
+         std::initializer_list<ui::Control*>{&Label1, &Label58, &Label41, &Label42, &Label49, &Label50,
+                                             &Label45, &Label46, &Label47, &Label48, &Label51, &Label52})
+        heading->onClick = [this] { ident(); };
     Command3.onClick = [this] {
         if (!periodPending()) startOver(windows_);
     };

@@ -379,6 +379,16 @@ class Form1 : public ui::Form {
     void nofontbold();
     // The split-custody pass after a calculation; returns at once unless split custody is on.
     void runSplit();
+    // Whether split custody is on (`split` 1 or 2).
+    bool splitOn() const;
+    // The split summary shown when the mode is switched on.
+    std::string splitSummary() const;
+    // Reverse (Command17): the noncustodial and the custodial side of the whole case exchanged.
+    void reverse();
+    // The Split button (Command20): split custody switched on with the two counts, or off.
+    void pressSplit();
+    // The message naming both parents with their roles (and, in split custody, their children).
+    void ident();
     // The case's support calculation followed by the split-custody pass.
     void recalculate();
     // F1: the help of the section chosen in the navigation list.

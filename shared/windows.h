@@ -69,6 +69,10 @@ class Windows {
     virtual CaseRecord& record() = 0;
     // The support calculation of the case on the windows (the document window's `calc`).
     virtual void calc() = 0;
+    // The split-custody pass after a calculation (the main window's `split`).
+    virtual void split() = 0;
+    // The main window's message naming the parents and their roles (`ident`).
+    virtual void ident() = 0;
     // `clear`: empties the open case in place (see mainscreen/clear_case.h).
     virtual void clearCase() = 0;
     // Closes the forms-information window when it is open; builds nothing.
