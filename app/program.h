@@ -12,6 +12,7 @@
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/wage_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
@@ -89,6 +90,7 @@ class Program : public Windows {
     Form5& form5() override { return form5_.get(); }
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
+    Form9& form9() override { return form9_.get(); }
     Form10& form10() override { return form10_.get(); }
     Form11& form11() override { return form11_.get(); }
     Form13& form13() override { return form13_.get(); }
@@ -124,6 +126,7 @@ class Program : public Windows {
     Window<Form5>& form5Window() { return form5_; }
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
+    Window<Form9>& form9Window() { return form9_; }
     Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
     Window<Form13>& form13Window() { return form13_; }
@@ -143,6 +146,7 @@ class Program : public Windows {
     Window<Form5> form5_;
     Window<Form7> form7_;
     Window<Form8> form8_;
+    Window<Form9> form9_;
     Window<Form10> form10_;
     Window<Form11> form11_;
     Window<Form13> form13_;

@@ -82,6 +82,9 @@ class ClientFiles : public ::testing::Test {
         controls(program.form11(), false);
         v["Form1.Label95"] = program.form1().Label95.caption();
         for (const CaseRecord::Field& f : CaseRecord::fields()) {
+            // The split pass's working copies are computed afresh by every pass and never saved.
+            if (f.name.size() == 3 && f.name.starts_with("sp") && f.name[2] >= '1' && f.name[2] <= '6')
+                continue;
             const Value& value = program.form5().*f.member;
             v["record." + std::string(f.name)] = (value.isText()     ? "text:"
                                                   : value.isNumber() ? "number:"

@@ -1,6 +1,9 @@
 #include "mainscreen/main_window.h"
 
+#include "calculation/credits_window.h"
 #include "calculation/input_controls.h"
+#include "calculation/overrides_window.h"
+#include "calculation/wage_window.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -306,7 +309,10 @@ void Form1::selectSection() {
     // "- Calculation Overrides" shows the overrides window over an empty middle area; "COMMON
     // INFORMATION" and "AFFIDAVIT OF FINANCIAL STATUS" open their windows. Those windows come with
     // their own parts of the program.
-    if (row == 8) Label32.setVisible(true);
+    if (row == 8) {
+        Label32.setVisible(true);
+        windows_.form11().show();
+    }
     if (row == 10) openFormsInformation();
 }
 
@@ -315,8 +321,14 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command23})
-        command->onClick = [this] { periodPending(); };
+    Command23.onClick = [this] {
+        if (!periodPending()) windows_.form7().show();
+    };
+    Command27.onClick = [this] { windows_.form9().show(); };
+    Label3.onClick = [this] {
+        windows_.form9().show();
+        contextHelp();
+    };
     Command17.onClick = [this] { reverse(); };
     Command20.onClick = [this] { pressSplit(); };
     // The blue column headings name the parents and their roles.
@@ -419,10 +431,10 @@ void Form1::connectHelp() {
 
     // Captions and panels that answer a click with the help of their section.
     for (ui::Control* caption : std::initializer_list<ui::Control*>{
-             &Frame1,  &Frame3,  &Frame5,  &Frame6,  &Frame7,  &Label3,  &Label4,  &Label5,
-             &Label9,  &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20,
-             &Label21, &Label22, &Label23, &Label24, &Label25, &Label26, &Label29, &Label31,
-             &Label33, &Label36, &Label37, &Label56, &Label57})
+             &Frame1,  &Frame3,  &Frame5,  &Frame6,  &Frame7,  &Label4,  &Label5,
+             &Label9,  &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
+             &Label20, &Label21, &Label22, &Label23, &Label24, &Label25, &Label26,
+             &Label29, &Label31, &Label33, &Label36, &Label37, &Label56, &Label57})
         caption->onClick = [this] { contextHelp(); };
     Frame2.onDblClick = [this] { contextHelp(); };
     Label55.onClick = [this] {

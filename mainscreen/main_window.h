@@ -11,24 +11,12 @@
 
 #include "shared/value.h"
 #include "shared/windows.h"
+#include "ui/control_layout.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/screen.h"
 
 namespace velt {
-
-// One control of the window: its kind, name, caption (labels, buttons, frames; "" for the rest),
-// rectangle in twips within its container, container ("" for the window) and place in the tab order
-// (-1: not a tab stop). Panels Frame1 to Frame7 share the middle area at left 3120; the client-files
-// panel Frame13 lies over it at 3150,0.
-struct ControlLayout {
-    ui::Kind kind;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    const char* container;
-    int tab;
-};
 
 namespace form1layout {
 using enum ui::Kind;

@@ -22,6 +22,7 @@ class Form4;
 class Form5;
 class Form7;
 class Form8;
+class Form9;
 class Form10;
 class Form11;
 class Form13;
@@ -47,6 +48,7 @@ class Windows {
     virtual Form5& form5() = 0;    // the document window, home of the case record
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
+    virtual Form9& form9() = 0;    // hourly and overtime wages
     virtual Form10& form10() = 0;  // the list of lawyers
     virtual Form11& form11() = 0;  // program overrides
     virtual Form13& form13() = 0;  // printer selection

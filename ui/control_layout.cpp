@@ -1,4 +1,4 @@
-#include "mainscreen/window_layout.h"
+#include "ui/control_layout.h"
 
 #include <stdexcept>
 #include <string>
