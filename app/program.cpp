@@ -23,6 +23,8 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),
       form11_(screen_, [this] { return std::make_unique<Form11>(screen_, *this); }),
       form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }),
+      form15_(screen_, [this] { return std::make_unique<Form15>(screen_, *this); }),
+      form16_(screen_, [this] { return std::make_unique<Form16>(screen_, *this); }),
       finance_(screen_, [this] { return std::make_unique<Finance>(screen_, *this); }),
       form12_(screen_, [this] { return std::make_unique<Form12>(screen_, *this); }),
       form14_(screen_, [this] { return std::make_unique<Form14>(screen_, *this); }),

@@ -11,7 +11,9 @@
 #include "affidavit/affidavit_lists.h"
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "calculation/wage_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
@@ -94,6 +96,8 @@ class Program : public Windows {
     Form10& form10() override { return form10_.get(); }
     Form11& form11() override { return form11_.get(); }
     Form13& form13() override { return form13_.get(); }
+    Form15& form15() override { return form15_.get(); }
+    Form16& form16() override { return form16_.get(); }
     Form13* loadedForm13() override { return form13_.current(); }
     std::string makerSite() const override;
     Finance& finance() override { return finance_.get(); }
@@ -130,6 +134,8 @@ class Program : public Windows {
     Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
     Window<Form13>& form13Window() { return form13_; }
+    Window<Form15>& form15Window() { return form15_; }
+    Window<Form16>& form16Window() { return form16_; }
     Window<Finance>& financeWindow() { return finance_; }
     Window<Form12>& form12Window() { return form12_; }
     Window<Form14>& form14Window() { return form14_; }
@@ -150,6 +156,8 @@ class Program : public Windows {
     Window<Form10> form10_;
     Window<Form11> form11_;
     Window<Form13> form13_;
+    Window<Form15> form15_;
+    Window<Form16> form16_;
     Window<Finance> finance_;
     Window<Form12> form12_;
     Window<Form14> form14_;

@@ -189,7 +189,7 @@ void Form7::surtaxList() {
                          ui::Buttons::YesNo, ui::Icon::None, 0, "Surtax Changes") != ui::Answer::Yes)
         return;
     // The list opens in the desktop's editor for text files; nothing happens when there is none.
-    (void)screen().desktop().openUrl("file://" + windows_.folder() + kSurtaxFile);
+    (void)windows_.screen().desktop().openUrl("file://" + windows_.folder() + kSurtaxFile);
 }
 
 }  // namespace velt

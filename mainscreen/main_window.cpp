@@ -1,8 +1,10 @@
 #include "mainscreen/main_window.h"
 
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "calculation/wage_window.h"
 
 #include <algorithm>
@@ -380,7 +382,9 @@ void Form1::connectButtons() {
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
     };
-    List4.onClick = [this] { periodPending(); };
+    List4.onClick = [this] {
+        if (!periodPending()) openScenario(List4.listIndex());
+    };
     List5.onClick = [this] {
         if (periodPending()) return;
         List5.setVisible(false);
@@ -512,7 +516,9 @@ void Form1::paintCustodial(int colour) {
              &Text22, &Text23, &Text24, &Text25, &Text26, &Text33,  &Text34,  &Text35,
              &Text36, &Combo2, &Combo5, &Combo6, &Combo8, &Combo10, &Combo12, &Combo17})
         c->setBackColor(colour);
-    // The shared-custody window's two custodial lists are painted too once it is part of the program.
+    Form16& shared = windows_.form16();
+    shared.Combo3.setBackColor(colour);
+    shared.Combo4.setBackColor(colour);
 }
 
 void Form1::connectLifecycle() {
@@ -540,6 +546,43 @@ void Form1::exitProgram() {
 void Form1::endProgram() {
     windows_.endProgram();
     unload();
+}
+
+}  // namespace velt
+
+namespace velt {
+
+// Rows 7 and 8 of the forms menu: the shared-custody and the every-other-year window.
+void Form1::openScenario(int row) {
+    if (row != 7 && row != 8) return;
+    List4.setVisible(false);
+    if (List1.listIndex() >= 10) List1.setListIndex(0);
+    CaseRecord& record = windows_.record();
+    if (record.petitioner.str().empty()) record.petitioner = "C";
+    if (split.num() > 0) {
+        dialogs().msgBox("This function is not allowed while you are in the 'split custody' mode.");
+        return;
+    }
+    if (row == 8) {
+        windows_.form15().show();
+        return;
+    }
+    if (!Combo14.text().starts_with("0")) {
+        const std::string question =
+            "PROBLEM\r\n\r\nYou have already entered Extrodinary Visitation of " + Combo14.text() +
+            ".  You cannot have both 'Shared Custody' and 'Extrodinary Visitation'.\r\n\r\nIf you continue, "
+            "Extrodinary Visitation will be removed and days of visitation will be reset to '0 to "
+            "127'.\r\n\r\n"
+            "Continue to Shared Custody?";
+        if (dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::Critical, 1) != ui::Answer::Yes) return;
+        Combo14.setText("0 to 127");
+    }
+    Form16& shared = windows_.form16();
+    shared.Combo1.setText(Combo12.text());
+    shared.Combo2.setText(Combo5.text());
+    shared.Combo3.setText(Combo11.text());
+    shared.Combo4.setText(Combo4.text());
+    shared.show();
 }
 
 }  // namespace velt

@@ -377,6 +377,8 @@ class Form1 : public ui::Form {
     void pressSplit();
     // The message naming both parents with their roles (and, in split custody, their children).
     void ident();
+    // The forms menu's shared-custody (7) and every-other-year (8) rows.
+    void openScenario(int row);
     // The case's support calculation followed by the split-custody pass.
     void recalculate();
     // F1: the help of the section chosen in the navigation list.

@@ -26,6 +26,8 @@ class Form9;
 class Form10;
 class Form11;
 class Form13;
+class Form15;
+class Form16;
 class Finance;
 class Form12;
 class Form14;
@@ -52,6 +54,8 @@ class Windows {
     virtual Form10& form10() = 0;  // the list of lawyers
     virtual Form11& form11() = 0;  // program overrides
     virtual Form13& form13() = 0;  // printer selection
+    virtual Form15& form15() = 0;  // claiming the children every other year
+    virtual Form16& form16() = 0;  // shared custody
     // The printer selection if it is loaded now, else nullptr; builds nothing.
     virtual Form13* loadedForm13() = 0;
     // The maker's web site ("https://www.veltrane.example", no trailing "/").
