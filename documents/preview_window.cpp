@@ -3,8 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "calculation/overrides_window.h"
 #include "documents/printer_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/case_record.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
@@ -114,10 +116,63 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
     menufontforviewing.onClick = [this] { fontForViewing(); };
     menudefaultfont.onClick = [this] { defaultFont(); };
     copytoclipboard.onClick = [this] { copyToClipboard(); };
-    twenty.onClick = [this] { dialogs().msgBox("The 20% preset comes with a later version of Veltrane."); };
+    twenty.onClick = [this] { twentyPercentOfGross(); };
     d.onClick = [this] {
         dialogs().msgBox("The Altered Financial Affidavit comes with a later version of Veltrane.");
     };
+}
+
+void Form8::twentyPercentOfGross() {
+    constexpr const char* kTitle = "20% of Gross Calculation";
+    Form11& overrides = windows_.form11();
+    CaseRecord& record = windows_.record();
+    auto preset = [](const Value& gross) { return numberText(0.2 * gross.num() / 3); };
+    for (;;) {
+        for (ui::TextBox* box : {&overrides.Text31, &overrides.Text40, &overrides.Text32, &overrides.Text41,
+                                 &overrides.Text37, &overrides.Text42})
+            box->setText("");
+        if (twentypercent.num() == 1) {
+            twentypercent = 0;
+            twentypercentnc = 0;
+            twentypercentc = 0;
+            windows_.calc();
+            windows_.split();
+            dialogs().msgBox("20 percent removed - click again to reactivate 20%");
+            break;
+        }
+        if (dialogs().msgBox(
+                "This will set the overrides to 20% of gross income evenly divided over federal, state "
+                "and FICA.\r\rContinue?",
+                ui::Buttons::YesNo, ui::Icon::None, 0, kTitle) != ui::Answer::Yes)
+            break;
+        const double before = record.msa.num();
+        twentypercent = 1;
+        if (dialogs().msgBox("Do you want to set NONCUSTODIAL income to 20% of gross?", ui::Buttons::YesNo,
+                             ui::Icon::None, 0, kTitle) == ui::Answer::Yes) {
+            twentypercentnc = 1;
+            for (ui::TextBox* box : {&overrides.Text31, &overrides.Text32, &overrides.Text37})
+                box->setText(preset(record.fyr1));
+        }
+        if (dialogs().msgBox("Do you want to set CUSTODIAL income to 20% of gross?", ui::Buttons::YesNo,
+                             ui::Icon::None, 0, kTitle) == ui::Answer::Yes) {
+            twentypercentc = 1;
+            for (ui::TextBox* box : {&overrides.Text40, &overrides.Text41, &overrides.Text42})
+                box->setText(preset(record.fyr2));
+        }
+        if (twentypercentnc.num() != 1 && twentypercentc.num() != 1) continue;
+        windows_.calc();
+        windows_.split();
+        const double after = record.msa.num();
+        // Worksheet Form #2 is not part of the program yet, so the message does not announce it.
+        dialogs().msgBox(
+            "Overrides set to 20% of gross evenly divided over federal, state and FICA.\r\r"
+            "Monthly child support changed from " +
+            formatNumber(before, "$##,##0.00") + " to " + formatNumber(after, "$##,##0.00") +
+            "\r\n\r\nIF YOU MAKE ANY FURTHER CHANGES YOU MUST REDO THIS 20% CALCULATION (see "
+            "overrides).");
+        break;
+    }
+    TXTextControl1.setFocus();
 }
 
 std::string Form8::documentFile() const {

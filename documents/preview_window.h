@@ -66,6 +66,10 @@ class Form8 : public ui::Form {
     // The document file shown: the caption after "PREVIEW - ".
     std::string documentFile() const;
 
+  public:
+    // The "20%" item: the twenty-percent preset switched on for either parent or both, or off.
+    void twentyPercentOfGross();
+
   private:
     void placeFromSettings();
     void applyViewFont();
