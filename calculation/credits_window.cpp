@@ -65,6 +65,7 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
     keyPreview = true;
     applyControlLayout(*this, kForm7Layout);
     Frame1.setBackColor(0xE0E0E0);
+    seeThroughLabels(*this);
     for (ui::TextBox* description : {&Text1, &Text3, &Text5, &Text7})
         description->setMaxLength(25);
     for (ui::TextBox* amount : {&Text2, &Text4, &Text6, &Text8}) {

@@ -59,6 +59,7 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
         "off.\r\n\r\n"
         "If you want to use this calculation, you have to create a worksheet now.");
     Command3.setVisible(false);
+    seeThroughLabels(*this);
 
     for (ui::ComboBox* claims : {&Combo5, &Combo1, &Combo7, &Combo2}) {
         claims->setStyle(ui::ComboBox::DropDownCombo);

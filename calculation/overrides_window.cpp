@@ -39,6 +39,10 @@ Form11::Form11(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form11"
     Label9.setBackColor(0x404080);  // &H00404080&
     Label9.zOrder(1);
     Command4.setFontSize(7);
+    seeThroughLabels(*this, {&Label9});
+    for (ui::Control* row :
+         std::initializer_list<ui::Control*>{&Label5, &Label42, &Label43, &Label44, &Label45})
+        row->zOrder(0);
     for (ui::TextBox* box : {&Text31, &Text32, &Text37, &Text38, &Text39, &Text40, &Text41, &Text42, &Text43,
                              &Text44, &Text73, &Text74}) {
         box->setMaxLength(10);

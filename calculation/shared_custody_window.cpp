@@ -45,6 +45,7 @@ Form16::Form16(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form16"
     Label10.setBackColor(0xB1D0FE);  // &H00B1D0FE&
     Label15.setBackColor(0x000080);  // &H00000080&
     Label15.zOrder(1);
+    seeThroughLabels(*this, {&Label15});
     Label14.setCaption(
         "Shared custody means that both parents share the custody of the same child or children.  Shared "
         "custody is assumed here to be 50/50.  In this situation there may be many logistical considerations "

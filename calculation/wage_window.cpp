@@ -25,6 +25,7 @@ Form9::Form9(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form9"), 
     Label1.setAlignment(ui::Alignment::Center);
     Label9.setForeColor(0xC00000);  // &H00C00000&
     Command3.setFontBold(true);
+    seeThroughLabels(*this);
 
     const Column noncustodial{&Text1, &Text2, &Text3, &Text4, &Label10, &Label7};
     const Column custodial{&Text5, &Text9, &Text7, &Text8, &Label11, &Label8};

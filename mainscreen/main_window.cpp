@@ -155,6 +155,7 @@ void Form1::applyLayout() {
     Label94.setAlignment(ui::Alignment::Right);
     Label8.setAlignment(ui::Alignment::Right);
     Label8.setFontBold(true);
+    Label8.setForeColor(ui::rgb(255, 0, 0));
     Label40.setAlignment(ui::Alignment::Right);
     Label40.setForeColor(ui::rgb(192, 0, 0));
 
