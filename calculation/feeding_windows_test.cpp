@@ -122,6 +122,22 @@ TEST_F(FeedingWindows, OverrideBoxesTakeDigitsAndOnePointAndEnterMovesOn) {
     EXPECT_FALSE(overrides.visible());
 }
 
+TEST_F(FeedingWindows, F1OnTheOverridesRowShowsItsHelpAndTheWindowAgain) {
+    Form11& overrides = program.form11();
+    main.List1.setListIndex(8);
+    overrides.hide();
+    dialogs.expectMessage().then([&] { EXPECT_TRUE(overrides.visible()); });
+    main.contextHelp();
+    dialogs.checkDone();
+    EXPECT_TRUE(overrides.visible());
+    EXPECT_TRUE(dialogs.records().back().message.title.starts_with("Help - "));
+    // The window's own F1 looks up the same row.
+    dialogs.expectMessage();
+    user::key(overrides, ui::key::F1);
+    dialogs.checkDone();
+    EXPECT_TRUE(overrides.visible());
+}
+
 TEST_F(FeedingWindows, TheWageWindowTurnsHoursIntoAYearlyWage) {
     Form9& wages = program.form9();
     main.List1.setListIndex(2);

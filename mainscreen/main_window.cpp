@@ -482,6 +482,7 @@ void Form1::contextHelp() {
     }
     const int row = List1.listIndex();
     if (row <= 0) return;
+    if (row == 8) windows_.form11().show();
     const HelpLookup help = findhelp(windows_.folder(), kHelpFile, row);
     if (help.status == HelpLookup::Unavailable) return;
     if (help.status == HelpLookup::NotFound) {
@@ -498,6 +499,7 @@ void Form1::contextHelp() {
         return;
     }
     dialogs().msgBox(help.body, ui::Buttons::OK, ui::Icon::None, 0, title);
+    if (row == 8) windows_.form11().show();
 }
 
 void Form1::showPensionInformation() {
