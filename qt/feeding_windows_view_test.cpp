@@ -33,12 +33,20 @@ class FeedingWindowsView : public ::testing::Test, protected testing::ProgramPar
     void SetUp() override {
         main.show();
         QApplication::processEvents();
+        // On a real X server the window is active only once the server says so.
+        (void)QTest::qWaitForWindowActive(view.view(main)->window(), 2000);
         main.Text1.setText("John");
         main.Text2.setText("Mary");
         main.Text3.setText("52000");
         main.Text4.setText("31000");
         main.recalculate();
         QApplication::processEvents();
+    }
+    void TearDown() override {
+        // The next test starts from an active main window, as after start-up.
+        main.show();
+        QApplication::processEvents();
+        (void)QTest::qWaitForWindowActive(view.view(main)->window(), 2000);
     }
     QWidget* widget(ui::Form& f, const ui::Control& c) { return view.view(f)->widget(c); }
     void click(ui::Form& f, const ui::Control& c) {
