@@ -19,11 +19,14 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form4_(screen_, [this] { return std::make_unique<Form4>(screen_, *this); }),
       form5_(screen_, [this] { return std::make_unique<Form5>(screen_, *this); }),
       form6_(screen_, [this] { return std::make_unique<Form6>(screen_, *this); }),
-      form7_(screen_, [this] { return std::make_unique<Form7>(screen_); }),
+      form7_(screen_, [this] { return std::make_unique<Form7>(screen_, *this); }),
       form8_(screen_, [this] { return std::make_unique<Form8>(screen_, *this); }),
+      form9_(screen_, [this] { return std::make_unique<Form9>(screen_, *this); }),
       form10_(screen_, [this] { return std::make_unique<Form10>(screen_, *this); }),
-      form11_(screen_, [this] { return std::make_unique<Form11>(screen_); }),
+      form11_(screen_, [this] { return std::make_unique<Form11>(screen_, *this); }),
       form13_(screen_, [this] { return std::make_unique<Form13>(screen_, *this); }),
+      form15_(screen_, [this] { return std::make_unique<Form15>(screen_, *this); }),
+      form16_(screen_, [this] { return std::make_unique<Form16>(screen_, *this); }),
       finance_(screen_, [this] { return std::make_unique<Finance>(screen_, *this); }),
       form12_(screen_, [this] { return std::make_unique<Form12>(screen_, *this); }),
       form14_(screen_, [this] { return std::make_unique<Form14>(screen_, *this); }),
@@ -60,10 +63,6 @@ void Program::keepAWindowShown() {
             return;
         }
     if (mainShown_ && !main->unloaded()) main->show();
-}
-
-void Program::split() {
-    form1().runSplit();
 }
 
 void Program::clearCase() {

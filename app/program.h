@@ -11,7 +11,10 @@
 #include "affidavit/affidavit_lists.h"
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
+#include "calculation/wage_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
@@ -91,9 +94,12 @@ class Program : public Windows {
     Form6& form6() override { return form6_.get(); }
     Form7& form7() override { return form7_.get(); }
     Form8& form8() override { return form8_.get(); }
+    Form9& form9() override { return form9_.get(); }
     Form10& form10() override { return form10_.get(); }
     Form11& form11() override { return form11_.get(); }
     Form13& form13() override { return form13_.get(); }
+    Form15& form15() override { return form15_.get(); }
+    Form16& form16() override { return form16_.get(); }
     Form13* loadedForm13() override { return form13_.current(); }
     std::string makerSite() const override;
     Finance& finance() override { return finance_.get(); }
@@ -105,7 +111,8 @@ class Program : public Windows {
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
-    void split() override;
+    void split() override { form1().runSplit(); }
+    void ident() override { form1().ident(); }
     void clearCase() override;
     void unloadForm4() override;
     void remember() override;
@@ -133,9 +140,12 @@ class Program : public Windows {
     Window<Form6>& form6Window() { return form6_; }
     Window<Form7>& form7Window() { return form7_; }
     Window<Form8>& form8Window() { return form8_; }
+    Window<Form9>& form9Window() { return form9_; }
     Window<Form10>& form10Window() { return form10_; }
     Window<Form11>& form11Window() { return form11_; }
     Window<Form13>& form13Window() { return form13_; }
+    Window<Form15>& form15Window() { return form15_; }
+    Window<Form16>& form16Window() { return form16_; }
     Window<Finance>& financeWindow() { return finance_; }
     Window<Form12>& form12Window() { return form12_; }
     Window<Form14>& form14Window() { return form14_; }
@@ -153,9 +163,12 @@ class Program : public Windows {
     Window<Form6> form6_;
     Window<Form7> form7_;
     Window<Form8> form8_;
+    Window<Form9> form9_;
     Window<Form10> form10_;
     Window<Form11> form11_;
     Window<Form13> form13_;
+    Window<Form15> form15_;
+    Window<Form16> form16_;
     Window<Finance> finance_;
     Window<Form12> form12_;
     Window<Form14> form14_;

@@ -2,8 +2,10 @@
 
 #include "calculation/calc.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
@@ -52,6 +54,10 @@ void runCalc(Windows& windows) {
     if (effects.Label40) main.Label40.setCaption(*effects.Label40);
     if (!effects.Label95.empty()) main.Label95.setCaption(effects.Label95);
     if (effects.initdir) main.initdir = *effects.initdir;
+    if (effects.Form15.year1) windows.form15().year1 = *effects.Form15.year1;
+    if (effects.Form15.year2) windows.form15().year2 = *effects.Form15.year2;
+    if (effects.Form16.year1) windows.form16().year1 = *effects.Form16.year1;
+    if (effects.Form16.year2) windows.form16().year2 = *effects.Form16.year2;
 }
 
 calculation::CalcInputs readCalcInputs(Windows& windows) {

@@ -132,6 +132,31 @@ std::string unknownChoice(Windows& windows, const clientfile::ClientFile& file) 
     return {};
 }
 
+// A file saved in split custody holds the two counts of children; a count that is no whole number
+// from 1 to 15 would compute support for children who are not there.
+std::string damagedSplitCount(const clientfile::ClientFile& file) {
+    auto lineOf = [&file](const char* name) -> std::optional<std::string> {
+        for (const LineField& field : clientfile::lineTable())
+            if (field.owner == Owner::MainVariable && field.name == name) return file.head[field.line];
+        return std::nullopt;
+    };
+    const std::optional<std::string> mode = lineOf("split");
+    const double split = mode ? val(*mode) : 0;
+    if (split != 1 && split != 2) return {};
+    for (const char* name : {"splitx", "splity"}) {
+        const std::string count = trimBlanks(clientfile::fromLine(lineOf(name).value_or("")));
+        const bool whole =
+            !count.empty() && count.size() <= 2 && count.find_first_not_of("0123456789") == std::string::npos;
+        if (whole && val(count) >= 1 && val(count) <= 15) continue;
+        for (const LineField& field : clientfile::lineTable())
+            if (field.owner == Owner::MainVariable && field.name == name)
+                return "The file is damaged: line " + std::to_string(field.line) +
+                       " gives the split-custody count " + name + " the value \"" + count.substr(0, 40) +
+                       "\", which is no whole number of children from 1 to 15.";
+    }
+    return {};
+}
+
 void applyLine(Windows& windows, const LineField& field, const std::string& line, Layout layout) {
     switch (field.rule) {
         case Rule::Drop:
@@ -287,7 +312,8 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
         return false;
     }
     const clientfile::ClientFile& file = *outcome.file;
-    if (const std::string problem = unknownChoice(windows, file); !problem.empty()) {
+    if (std::string problem = unknownChoice(windows, file);
+        !problem.empty() || !(problem = damagedSplitCount(file)).empty()) {
         dialogs.msgBox(diagnostic(windows, path, problem));
         return false;
     }

@@ -83,6 +83,9 @@ class ClientFiles : public ::testing::Test {
         controls(program.form11(), false);
         v["Form1.Label95"] = program.form1().Label95.caption();
         for (const CaseRecord::Field& f : CaseRecord::fields()) {
+            // The split pass's working copies are computed afresh by every pass and never saved.
+            if (f.name.size() == 3 && f.name.starts_with("sp") && f.name[2] >= '1' && f.name[2] <= '6')
+                continue;
             const Value& value = program.form5().*f.member;
             v["record." + std::string(f.name)] = (value.isText()     ? "text:"
                                                   : value.isNumber() ? "number:"
@@ -325,6 +328,12 @@ TEST_F(ClientFiles, DamagedFilesAreRefusedWithOneMessageAndTheCaseStays) {
         {"a negative count", 784, "-3", "should hold the number of items"},
         {"a child without its date", childLine, "Ann Doe", "birth date"},
         {"a check box out of range", 96, " 3 ", "check box"},
+        // Saved in split custody: each count is a whole number of children from 1 to 15.
+        {"no children with the custodial parent", 151, "0", "split-custody count splitx"},
+        {"half a child with the noncustodial parent", 152, "2.5", "split-custody count splity"},
+        {"a negative count", 151, "-2", "split-custody count splitx"},
+        {"sixteen children", 152, "16", "split-custody count splity"},
+        {"a count in exponent form", 152, "1e1", "split-custody count splity"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

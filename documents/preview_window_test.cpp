@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "app/testing/program_parts.h"
+#include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/case_record.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -221,6 +224,58 @@ TEST_F(Preview, PrinterSelection) {
     ASSERT_NE(program.loadedForm13(), nullptr);
     program.form1().show();
     EXPECT_EQ(program.loadedForm13(), nullptr);
+}
+
+}  // namespace
+}  // namespace velt
+
+namespace velt {
+namespace {
+
+// The "20%" item: three overrides per chosen parent of a third of 20 percent of the gross income.
+TEST_F(Preview, TheTwentyPercentItemSetsAndRemovesThePreset) {
+    folder.seedFromData();
+    ASSERT_TRUE(writeLines(machine / "veltnet06.dat", {"/remembered/folder"}));
+    Form1& main = program.form1();
+    main.Text3.setText("50000");
+    main.Text4.setText("30000");
+    program.calc();
+    const double before = program.record().msa.num();
+    Form8& preview = showDocument();
+    Form11& overrides = program.form11();
+
+    dialogs.expectMessage(Answer::Yes).withTitle("20% of Gross Calculation").withTextContaining("Continue?");
+    dialogs.expectMessage(Answer::Yes).withText("Do you want to set NONCUSTODIAL income to 20% of gross?");
+    dialogs.expectMessage(Answer::No).withText("Do you want to set CUSTODIAL income to 20% of gross?");
+    dialogs.expectMessage().withTextContaining("Monthly child support changed from " +
+                                               formatNumber(before, "$##,##0.00") + " to ");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 1);
+    EXPECT_EQ(preview.twentypercentnc.num(), 1);
+    for (ui::TextBox* box : {&overrides.Text31, &overrides.Text32, &overrides.Text37})
+        EXPECT_EQ(box->text(), "3333.33333333333");
+    for (ui::TextBox* box : {&overrides.Text40, &overrides.Text41, &overrides.Text42})
+        EXPECT_EQ(box->text(), "");
+    EXPECT_NEAR(program.record().ftl1.num(), 50000 * 0.2 / 3, 1e-9);
+    EXPECT_LT(program.record().nmi1.num() * 12, 50000 * 0.8 + 1);
+
+    // Pressed while on it asks nothing and removes the preset.
+    dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+    EXPECT_EQ(overrides.Text31.text(), "");
+    EXPECT_DOUBLE_EQ(program.record().msa.num(), before);
+
+    // No to both parents switches it off again.
+    dialogs.expectMessage(Answer::Yes).withTextContaining("Continue?");
+    dialogs.expectMessage(Answer::No);
+    dialogs.expectMessage(Answer::No);
+    dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
 }
 
 }  // namespace

@@ -7,30 +7,13 @@
 #include <string_view>
 
 #include "calculation/input_tables.h"
+#include "calculation/wage_window.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/text.h"
 
 namespace velt {
-
-void filterNumeric(const std::string& text, int& ascii, NumericFilter variant) {
-    if (ascii == 8) return;
-    if ((ascii < '0' || ascii > '9') && ascii != '.') {
-        ascii = 0;
-        return;
-    }
-    const bool hasPoint = text.find('.') != std::string::npos;
-    if (ascii == '.' && hasPoint) {
-        ascii = 0;
-        return;
-    }
-    if (variant == NumericFilter::Capped && ascii != '.' && !hasPoint && text.size() >= 8) ascii = 0;
-}
-
-std::string amountFormat(double value) {
-    return formatNumber(value, "###0.00");
-}
 
 namespace {
 
@@ -104,10 +87,6 @@ bool inSupportPicture(std::string_view text) {
 
 }  // namespace
 
-std::string amountFormat(const std::string& text) {
-    return numberIn(text) ? amountFormat(val(text)) : text;
-}
-
 // ----- amount fields ---------------------------------------------------------------------------
 
 void Form1::connectAmounts() {
@@ -161,6 +140,11 @@ void Form1::enterAmount(ui::TextBox& box) {
 }
 
 void Form1::leaveAmount(ui::TextBox& box) {
+    // While the wage window is open, the wages it writes need no pay period.
+    if ((&box == &Text3 || &box == &Text4) && windows_.form9().visible()) {
+        List3.setVisible(false);
+        return;
+    }
     if (List3.visible() && !returningFocus_) {
         List3.setFocus();
         return;
@@ -346,11 +330,6 @@ void Form1::connectChoices() {
     };
     Label95.onClick = [this] { dialogs().msgBox(kSupportNote); };
     Label94.onClick = [this] { dialogs().msgBox(kSupportNote); };
-}
-
-void Form1::runSplit() {
-    if (split.num() != 1 && split.num() != 2) return;
-    // The split-custody pass is not part of the program yet.
 }
 
 void Form1::recalculate() {

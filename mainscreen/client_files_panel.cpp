@@ -124,7 +124,7 @@ void Form1::openClientFile() {
     recalculate();
     Frame13.setVisible(false);
     Frame1.setVisible(true);
-    // The message naming the parents and their roles comes with the Split button.
+    ident();
 }
 
 void Form1::saveClientFile() {

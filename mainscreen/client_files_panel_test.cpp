@@ -333,6 +333,7 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     // A highlighted file pre-fills the open dialog; a double click opens it.
     form.Text1.setText("changed");
     dialogs.expectOpenFile((files / "smith.vlt").string());
+    dialogs.expectMessage().withTextContaining("Noncustodial Parent:   Pat Doe  (");
     ASSERT_TRUE(user::doubleClickRow(form.File1, 0));
     dialogs.checkDone();
     EXPECT_EQ(lastFileRequest().fileName, (files / "smith.vlt").string());
@@ -398,6 +399,7 @@ TEST_F(ClientFilesPanel, TheCommandLineFileOpensAtTheFirstPressOnly) {
     form.Text1.setText("x");
 
     program->setCommandLine({(files / "cmd.vlt").string()});
+    dialogs.expectMessage().withTextContaining("Noncustodial Parent:   From the command line  (");
     form.Command10.press();
     EXPECT_EQ(form.Text1.text(), "From the command line");
     EXPECT_EQ(form.f2open.str(), (files / "cmd.vlt").string());

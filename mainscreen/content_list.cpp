@@ -4,7 +4,9 @@
 
 #include "affidavit/affidavit_window.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "documents/document_window.h"
 #include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
@@ -389,11 +391,17 @@ void Form6::goTo(std::string_view topic) {
             windows_.form11().show();
             break;
         case Place::EveryOtherYear:
-        case Place::SharedCustody:
-            // The scenario windows join with the split-custody step; until then the main window comes
-            // back, so the program never ends with no window shown.
-            showMain();
+        case Place::SharedCustody: {
+            // The forms menu's road, with its checks: refused in split custody, and shared custody
+            // only once an extraordinary visitation is given up. A refusal or a No leaves the main
+            // window shown.
+            main.openScenario(location->place == Place::EveryOtherYear ? 8 : 7);
+            ui::Form& scenario = location->place == Place::EveryOtherYear
+                                     ? static_cast<ui::Form&>(windows_.form15())
+                                     : static_cast<ui::Form&>(windows_.form16());
+            if (!scenario.visible()) showMain();
             break;
+        }
         case Place::Finance:
             windows_.finance().show();
             break;

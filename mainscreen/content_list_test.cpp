@@ -7,7 +7,9 @@
 #include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
 #include "shared/folders.h"
@@ -227,6 +229,41 @@ TEST_F(ContentList, EveryWayOutOfAWindowItOpensLeavesAWindowShown) {
         user::close(*shown);
         EXPECT_TRUE(main.visible()) << shown->name() << " closed with its close box";
     }
+}
+
+TEST_F(ContentList, TheScenarioTopicsTakeTheFormsMenusChecks) {
+    goTo("Claiming Children Every Other Year");
+    EXPECT_TRUE(program.form15().visible());
+    EXPECT_FALSE(main.visible());
+    user::close(program.form15());
+    ASSERT_TRUE(main.visible());
+
+    // In split custody both are refused and the main window stays.
+    // (The split counts as the Split button leaves them.)
+    main.split = 1;
+    main.splitx = "1";
+    main.splity = "1";
+    for (const char* topic : {"Claiming Children Every Other Year", "Shared Custody"}) {
+        SCOPED_TRACE(topic);
+        dialogs.expectMessage().withText(
+            "This function is not allowed while you are in the 'split custody' mode.");
+        goTo(topic);
+        EXPECT_TRUE(main.visible());
+        EXPECT_FALSE(program.form16Window().loaded() && program.form16().visible());
+    }
+    main.split = 0;
+
+    // An extraordinary visitation band: the question; No keeps it, Yes gives it up for shared custody.
+    ASSERT_TRUE(user::selectRow(main.List1, 7));
+    ASSERT_TRUE(user::pick(main.Combo14, "148 to 166"));
+    dialogs.expectMessage(ui::Answer::No).withTextContaining("Extrodinary Visitation of 148 to 166");
+    goTo("Shared Custody");
+    EXPECT_TRUE(main.visible());
+    EXPECT_EQ(main.Combo14.text(), "148 to 166");
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("Extrodinary Visitation of 148 to 166");
+    goTo("Shared Custody");
+    EXPECT_EQ(main.Combo14.text(), "0 to 127");
+    EXPECT_TRUE(program.form16().visible());
 }
 
 TEST_F(ContentList, TheCloseBoxWithNoTopicShowsTheMainWindow) {

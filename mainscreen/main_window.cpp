@@ -2,7 +2,12 @@
 
 #include "affidavit/affidavit_window.h"
 
+#include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/input_controls.h"
+#include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
+#include "calculation/wage_window.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -153,6 +158,7 @@ void Form1::applyLayout() {
     Label94.setAlignment(ui::Alignment::Right);
     Label8.setAlignment(ui::Alignment::Right);
     Label8.setFontBold(true);
+    Label8.setForeColor(ui::rgb(255, 0, 0));
     Label40.setAlignment(ui::Alignment::Right);
     Label40.setForeColor(ui::rgb(192, 0, 0));
 
@@ -309,7 +315,10 @@ void Form1::selectSection() {
     // "- Calculation Overrides" shows the overrides window over an empty middle area; "COMMON
     // INFORMATION" and "AFFIDAVIT OF FINANCIAL STATUS" open their windows. Those windows come with
     // their own parts of the program.
-    if (row == 8) Label32.setVisible(true);
+    if (row == 8) {
+        Label32.setVisible(true);
+        windows_.form11().show();
+    }
     if (row == 10) openFormsInformation();
     if (row == 12) openAffidavit();
 }
@@ -319,8 +328,21 @@ void Form1::selectSection() {
 void Form1::connectButtons() {
     // The commands that wait for a pending period; those whose work is not part of the program yet
     // only do that.
-    for (ui::Control* command : std::initializer_list<ui::Control*>{&Command17, &Command20, &Command23})
-        command->onClick = [this] { periodPending(); };
+    Command23.onClick = [this] {
+        if (!periodPending()) windows_.form7().show();
+    };
+    Command27.onClick = [this] { windows_.form9().show(); };
+    Label3.onClick = [this] {
+        windows_.form9().show();
+        contextHelp();
+    };
+    Command17.onClick = [this] { reverse(); };
+    Command20.onClick = [this] { pressSplit(); };
+    // The blue column headings name the parents and their roles.
+    for (ui::Control* heading :
+         std::initializer_list<ui::Control*>{&Label1, &Label58, &Label41, &Label42, &Label49, &Label50,
+                                             &Label45, &Label46, &Label47, &Label48, &Label51, &Label52})
+        heading->onClick = [this] { ident(); };
     Command3.onClick = [this] {
         if (!periodPending()) startOver(windows_);
     };
@@ -375,6 +397,10 @@ void Form1::connectButtons() {
         const int row = List4.listIndex();
         if (row != 6 && row != 9 && row != 10 && row != 11 && row != 13 && row != 16) List4.setVisible(false);
         if (periodPending()) return;
+        if (row == 7 || row == 8) {
+            openScenario(row);
+            return;
+        }
         if (List1.listIndex() >= 10) List1.setListIndex(0);
         CaseRecord& record = windows_.record();
         if (record.petitioner.str().empty()) record.petitioner = "C";
@@ -444,10 +470,10 @@ void Form1::connectHelp() {
 
     // Captions and panels that answer a click with the help of their section.
     for (ui::Control* caption : std::initializer_list<ui::Control*>{
-             &Frame1,  &Frame3,  &Frame5,  &Frame6,  &Frame7,  &Label3,  &Label4,  &Label5,
-             &Label9,  &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20,
-             &Label21, &Label22, &Label23, &Label24, &Label25, &Label26, &Label29, &Label31,
-             &Label33, &Label36, &Label37, &Label56, &Label57})
+             &Frame1,  &Frame3,  &Frame5,  &Frame6,  &Frame7,  &Label4,  &Label5,
+             &Label9,  &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
+             &Label20, &Label21, &Label22, &Label23, &Label24, &Label25, &Label26,
+             &Label29, &Label31, &Label33, &Label36, &Label37, &Label56, &Label57})
         caption->onClick = [this] { contextHelp(); };
     Frame2.onDblClick = [this] { contextHelp(); };
     Label55.onClick = [this] {
@@ -490,6 +516,7 @@ void Form1::contextHelp() {
     }
     const int row = List1.listIndex();
     if (row <= 0) return;
+    if (row == 8) windows_.form11().show();
     const HelpLookup help = findhelp(windows_.folder(), kHelpFile, row);
     if (help.status == HelpLookup::Unavailable) return;
     if (help.status == HelpLookup::NotFound) {
@@ -506,6 +533,7 @@ void Form1::contextHelp() {
         return;
     }
     dialogs().msgBox(help.body, ui::Buttons::OK, ui::Icon::None, 0, title);
+    if (row == 8) windows_.form11().show();
 }
 
 void Form1::showPensionInformation() {
@@ -525,7 +553,9 @@ void Form1::paintCustodial(int colour) {
              &Text22, &Text23, &Text24, &Text25, &Text26, &Text33,  &Text34,  &Text35,
              &Text36, &Combo2, &Combo5, &Combo6, &Combo8, &Combo10, &Combo12, &Combo17})
         c->setBackColor(colour);
-    // The shared-custody window's two custodial lists are painted too once it is part of the program.
+    Form16& shared = windows_.form16();
+    shared.Combo3.setBackColor(colour);
+    shared.Combo4.setBackColor(colour);
 }
 
 void Form1::connectLifecycle() {
@@ -553,6 +583,43 @@ void Form1::exitProgram() {
 void Form1::endProgram() {
     windows_.endProgram();
     unload();
+}
+
+}  // namespace velt
+
+namespace velt {
+
+// Rows 7 and 8 of the forms menu: the shared-custody and the every-other-year window.
+void Form1::openScenario(int row) {
+    if (row != 7 && row != 8) return;
+    List4.setVisible(false);
+    if (List1.listIndex() >= 10) List1.setListIndex(0);
+    CaseRecord& record = windows_.record();
+    if (record.petitioner.str().empty()) record.petitioner = "C";
+    if (split.num() > 0) {
+        dialogs().msgBox("This function is not allowed while you are in the 'split custody' mode.");
+        return;
+    }
+    if (row == 8) {
+        windows_.form15().show();
+        return;
+    }
+    if (!Combo14.text().starts_with("0")) {
+        const std::string question =
+            "PROBLEM\r\n\r\nYou have already entered Extrodinary Visitation of " + Combo14.text() +
+            ".  You cannot have both 'Shared Custody' and 'Extrodinary Visitation'.\r\n\r\nIf you continue, "
+            "Extrodinary Visitation will be removed and days of visitation will be reset to '0 to "
+            "127'.\r\n\r\n"
+            "Continue to Shared Custody?";
+        if (dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::Critical, 1) != ui::Answer::Yes) return;
+        Combo14.setText("0 to 127");
+    }
+    Form16& shared = windows_.form16();
+    shared.Combo1.setText(Combo12.text());
+    shared.Combo2.setText(Combo5.text());
+    shared.Combo3.setText(Combo11.text());
+    shared.Combo4.setText(Combo4.text());
+    shared.show();
 }
 
 }  // namespace velt

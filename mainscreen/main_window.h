@@ -11,24 +11,12 @@
 
 #include "shared/value.h"
 #include "shared/windows.h"
+#include "ui/control_layout.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/screen.h"
 
 namespace velt {
-
-// One control of the window: its kind, name, caption (labels, buttons, frames; "" for the rest),
-// rectangle in twips within its container, container ("" for the window) and place in the tab order
-// (-1: not a tab stop). Panels Frame1 to Frame7 share the middle area at left 3120; the client-files
-// panel Frame13 lies over it at 3150,0.
-struct ControlLayout {
-    ui::Kind kind;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    const char* container;
-    int tab;
-};
 
 namespace form1layout {
 using enum ui::Kind;
@@ -379,6 +367,18 @@ class Form1 : public ui::Form {
     void nofontbold();
     // The split-custody pass after a calculation; returns at once unless split custody is on.
     void runSplit();
+    // Whether split custody is on (`split` 1 or 2).
+    bool splitOn() const;
+    // The split summary shown when the mode is switched on.
+    std::string splitSummary() const;
+    // Reverse (Command17): the noncustodial and the custodial side of the whole case exchanged.
+    void reverse();
+    // The Split button (Command20): split custody switched on with the two counts, or off.
+    void pressSplit();
+    // The message naming both parents with their roles (and, in split custody, their children).
+    void ident();
+    // The forms menu's shared-custody (7) and every-other-year (8) rows.
+    void openScenario(int row);
     // The case's support calculation followed by the split-custody pass.
     void recalculate();
     // F1: the help of the section chosen in the navigation list.

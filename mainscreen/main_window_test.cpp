@@ -401,6 +401,8 @@ TEST_F(MainWindow, VisitationBandsEnableSplitAndReverse) {
 
 TEST_F(MainWindow, ChoiceListsRefuseChangesInSplitCustody) {
     form.split = 1;
+    form.splitx = "1";
+    form.splity = "1";
     section(7);
     dialogs.expectMessage().withText(
         "Unable to change when calculating split custody.\r\rClick on the UNSPLIT button to your right to "
@@ -409,7 +411,8 @@ TEST_F(MainWindow, ChoiceListsRefuseChangesInSplitCustody) {
     ASSERT_TRUE(user::focus(form.Combo13));
     EXPECT_FALSE(form.Frame6.visible());
     EXPECT_TRUE(form.List1.hasFocus());
-    EXPECT_EQ(recalculations, 1);
+    // One recalculation: the case's run, then the split pass's seven.
+    EXPECT_EQ(recalculations, 8);
 }
 
 TEST_F(MainWindow, OtherIncomeBoxesCalculateUnlessAFileIsRead) {

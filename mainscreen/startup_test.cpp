@@ -254,6 +254,7 @@ TEST_F(StartUp, TheCommandLineFileOpensWithoutItsQuotes) {
     const std::vector<std::string> asGiven[] = {{"\"" + path + "\""},
                                                 {current.folder() + "Smith", "v", "Smith.vlt"}};
     for (const auto& arguments : asGiven) {
+        dialogs.expectMessage().withTextContaining("Noncustodial Parent:   Pat Smith  (");
         auto program = start(arguments);
         EXPECT_EQ(program->commandLine(), path);
         EXPECT_EQ(program->form1().f2open.str(), path);

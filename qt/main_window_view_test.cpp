@@ -284,7 +284,7 @@ std::optional<Room> roomOf(const ui::Control& c, QWidget* w) {
 TEST_F(MainWindowView, EveryCaptionOfEveryWindowFitsItsControl) {
     // Every window that exists, each with its lists filled as at start-up.
     std::vector<ui::Form*> forms = {&program.form1(), &program.form2(), &program.form5(), &program.form6(),
-                                    &program.form7(), &program.form8(), &program.form11()};
+                                    &program.form7(), &program.form8(), &program.form9(), &program.form11()};
     // The navigation list's sections show every caption of the main window in turn.
     for (ui::Form* f : forms) {
         qtview::FormView* v = view.view(*f);

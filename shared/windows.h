@@ -23,9 +23,12 @@ class Form5;
 class Form6;
 class Form7;
 class Form8;
+class Form9;
 class Form10;
 class Form11;
 class Form13;
+class Form15;
+class Form16;
 class Finance;
 class Form12;
 class Form14;
@@ -49,9 +52,12 @@ class Windows {
     virtual Form5& form5() = 0;    // the document window, home of the case record
     virtual Form7& form7() = 0;    // additional tax credits and school surtax
     virtual Form8& form8() = 0;    // the preview
+    virtual Form9& form9() = 0;    // hourly and overtime wages
     virtual Form10& form10() = 0;  // the list of lawyers
     virtual Form11& form11() = 0;  // program overrides
     virtual Form13& form13() = 0;  // printer selection
+    virtual Form15& form15() = 0;  // claiming the children every other year
+    virtual Form16& form16() = 0;  // shared custody
     // The printer selection if it is loaded now, else nullptr; builds nothing.
     virtual Form13* loadedForm13() = 0;
     // The maker's web site ("https://www.veltrane.example", no trailing "/").
@@ -71,9 +77,10 @@ class Windows {
     virtual CaseRecord& record() = 0;
     // The support calculation of the case on the windows (the document window's `calc`).
     virtual void calc() = 0;
-    // The split-custody pass after a calculation (the document window's `split`); nothing unless split
-    // custody is on.
+    // The split-custody pass after a calculation (the main window's `split`).
     virtual void split() = 0;
+    // The main window's message naming the parents and their roles (`ident`).
+    virtual void ident() = 0;
     // `clear`: empties the open case in place (see mainscreen/clear_case.h).
     virtual void clearCase() = 0;
     // Closes the forms-information window when it is open; builds nothing.

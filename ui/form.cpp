@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "ui/screen.h"
@@ -25,10 +26,28 @@ Desktop& Form::desktop() const {
     return screen_.desktop();
 }
 
+namespace {
+
+// Control names are plain ASCII: compared letter by letter without case, with nothing allocated (the
+// calculation looks up every input control by name on each run).
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80) return text::lower(a) == text::lower(b);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Control* Form::find(std::string_view name) const {
-    std::string wanted = text::lower(name);
+    // Code names its controls as they are spelt: that is looked for first.
     for (Control* c : controls_)
-        if (text::lower(c->name()) == wanted) return c;
+        if (c->name() == name) return c;
+    for (Control* c : controls_)
+        if (sameName(c->name(), name)) return c;
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "mainscreen/help.h"
+#include "shared/help_file.h"
 
 #include <filesystem>
 

@@ -1,5 +1,6 @@
-#include "mainscreen/window_layout.h"
+#include "ui/control_layout.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,15 @@ void applyControlLayout(ui::Form& form, std::span<const ControlLayout> table) {
             default:
                 break;
         }
+    }
+}
+
+void seeThroughLabels(ui::Form& form, std::initializer_list<const ui::Control*> kept) {
+    for (ui::Control* c : form.controls()) {
+        auto* label = dynamic_cast<ui::Label*>(c);
+        if (!label || label->borderStyle() != 0) continue;
+        if (std::find(kept.begin(), kept.end(), c) != kept.end()) continue;
+        label->setBackStyle(0);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "mainscreen/custodial_colour.h"
+#include "ui/custodial_colour.h"
 
 #include <vector>
 

@@ -1,0 +1,184 @@
+#include "calculation/every_other_year_window.h"
+
+#include "calculation/restore_guard.h"
+#include "calculation/scenario_text.h"
+#include "mainscreen/main_window.h"
+#include "shared/case_record.h"
+#include "shared/numbers.h"
+#include "ui/custodial_colour.h"
+#include "ui/dialogs.h"
+
+namespace velt {
+namespace {
+
+constexpr const char* kMoney = "$##,##0.00";
+constexpr const char* kStatuses[] = {"Single", "Head of House", "Married-Separated"};
+
+constexpr const char* kExplanation =
+    "Sometimes you have the choice for each parent to claim the children as dependents on their tax returns "
+    "every other year.\r\n\r\n"
+    "To calculate this child support you create a worksheet for the first year as if one parent claimed the "
+    "kids.  Then you create another worksheet for the second year as if the other parent claimed the "
+    "kids.\r\n\r\n"
+    "There will be two child support amounts calculated.  Find the difference between the higher amount and "
+    "the lower amount and add that difference to the lower amount.  This is called 'splitting the "
+    "difference'.\r\n\r\n";
+
+// A list's count as a plain number ("" counts as 0).
+std::string countOf(const ui::ComboBox& list) {
+    return numberText(val(list.text()));
+}
+
+std::string statusFor(const ui::ComboBox& claims) {
+    return val(claims.text()) == 0 ? "Single" : "Head of House";
+}
+
+}  // namespace
+
+Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"), windows_(windows) {
+    setCaption("VELTRANE 2007");
+    setButtons(false, false, false, true);
+    setBackColor(0xE9E2CD);  // &H00E9E2CD&
+    move(0, 0, 9600, 6600);
+    applyControlLayout(*this, kForm15Layout);
+    Label1.setCaption("CLAIMING THE CHILDREN EVERY OTHER YEAR");
+    Label1.setFontBold(true);
+    Label1.setAlignment(ui::Alignment::Center);
+    for (ui::Label* noncustodial : {&Label9, &Label10, &Label4, &Label6})
+        noncustodial->setForeColor(0xC00000);  // &H00C00000&
+    for (ui::Label* custodial : {&Label11, &Label12, &Label5, &Label7})
+        custodial->setForeColor(0x004080);  // &H00004080&
+    Label2.setBorderStyle(1);
+    Label2.setBackColor(0xC0E0FF);  // &H00C0E0FF&
+    Label2.setFontName("Courier New");
+    Label2.setFontSize(8.25);
+    Label3.setForeColor(0x0000FF);
+    Label3.setFontBold(true);
+    Label8.setCaption(
+        "When you exit this window, the Claiming the Children Every Other Year function is turned "
+        "off.\r\n\r\n"
+        "If you want to use this calculation, you have to create a worksheet now.");
+    Command3.setVisible(false);
+    seeThroughLabels(*this);
+
+    for (ui::ComboBox* claims : {&Combo5, &Combo1, &Combo7, &Combo2}) {
+        claims->setStyle(ui::ComboBox::DropDownCombo);
+        for (int n = 0; n <= 12; ++n)
+            claims->addItem(std::to_string(n));
+    }
+    for (ui::ComboBox* status : {&Combo6, &Combo3, &Combo8, &Combo4}) {
+        status->setStyle(ui::ComboBox::DropDownCombo);
+        for (const char* item : kStatuses)
+            status->addItem(item);
+    }
+    const Form1& main = windows_.form1();
+    Combo1.setText(countOf(main.Combo5));
+    Combo2.setText(countOf(main.Combo4));
+    Combo3.setText(statusFor(Combo1));
+    Combo4.setText(statusFor(Combo2));
+    rowLabels();
+    Combo5.setText(main.Combo4.text());
+    Combo6.setText(main.Combo11.text());
+    Combo7.setText(main.Combo5.text());
+    Combo8.setText(main.Combo12.text());
+    Label2.setCaption("");
+
+    Command3.onClick = [this] { calculate(); };
+    for (ui::ComboBox* nextYear : {&Combo1, &Combo2, &Combo3, &Combo4}) {
+        nextYear->onClick = [this] {
+            Command3.press();
+            Command3.setFocus();
+        };
+    }
+    struct ThisYear {
+        ui::ComboBox* list;
+        ui::ComboBox Form1::*main;
+    };
+    for (ThisYear row : {ThisYear{&Combo5, &Form1::Combo4}, ThisYear{&Combo6, &Form1::Combo11},
+                         ThisYear{&Combo7, &Form1::Combo5}, ThisYear{&Combo8, &Form1::Combo12}}) {
+        row.list->onClick = [this, row] {
+            (windows_.form1().*row.main).setText(row.list->text());
+            windows_.calc();
+            Command3.press();
+            Command3.setFocus();
+        };
+    }
+    Command1.onClick = [this] { dialogs().msgBox(kWorksheetLater); };
+    Command4.onClick = [this] { dialogs().msgBox(kExplanation); };
+    Command2.onClick = [this] {
+        windows_.record().everyotheryear = 0;
+        windows_.form1().show();
+        unload();
+    };
+    onQueryUnload = [this](int&, int) { windows_.record().everyotheryear = 0; };
+    onDeactivate = [this] { leave(); };
+    onActivate = [this] {
+        ccolors();
+        const Form1& m = windows_.form1();
+        move(m.left(), m.top(), m.width(), m.height());
+        Command1.setFocus();
+        rowLabels();
+    };
+    onLoad = [this] { Command3.press(); };
+}
+
+void Form15::leave() {
+    windows_.record().everyotheryear = 0;
+    windows_.form1().show();
+    hide();
+}
+
+void Form15::rowLabels() {
+    const Form1& main = windows_.form1();
+    const std::string nc = main.Text1.text().empty() ? std::string("Noncustodial Parent") : main.Text1.text();
+    const std::string c = main.Text2.text().empty() ? std::string("Custodial Parent") : main.Text2.text();
+    Label9.setCaption("Current year, number of children " + nc + " claims");
+    Label10.setCaption("Current year, " + nc + "'s filing status");
+    Label4.setCaption("Next year, how many children will " + nc + " claim?");
+    Label6.setCaption("Next year, what will be " + nc + "'s filing status?");
+    Label11.setCaption("Current year, number of children " + c + " claims");
+    Label12.setCaption("Current year, " + c + "'s filing status");
+    Label5.setCaption("Next year, how many children will " + c + " claim?");
+    Label7.setCaption("Next year, what will be " + c + "'s filing status?");
+}
+
+void Form15::calculate() {
+    CaseRecord& record = windows_.record();
+    Form1& main = windows_.form1();
+    // A pass that leaves early puts the case back as it was and calculates it.
+    calculation::RestoreGuard guard(windows_);
+    record.everyotheryear = 1;
+    year1 = 0;
+    year2 = 0;
+    Label2.setCaption("");
+    windows_.calc();
+
+    record.everyotheryear = 2;
+    main.Combo4.setText(Combo1.text());
+    main.Combo5.setText(Combo2.text());
+    main.Combo11.setText(Combo3.text());
+    main.Combo12.setText(Combo4.text());
+    windows_.calc();
+
+    const double average = (year1.num() + year2.num()) / 2;
+    Label2.setCaption(" This year: " + formatNumber(year1.num(), kMoney) +
+                      "\r\n  Next year: " + formatNumber(year2.num(), kMoney) +
+                      "\r\n  Average:   " + formatNumber(average, kMoney));
+
+    main.Combo4.setText(countOf(Combo5));
+    main.Combo5.setText(countOf(Combo7));
+    main.Combo11.setText(Combo6.text());
+    main.Combo12.setText(Combo8.text());
+    guard.dismiss();
+    record.everyotheryear = 0;
+    windows_.calc();
+}
+
+void Form15::ccolors() {
+    const std::optional<int> colour = custodialColour();
+    if (!colour) return;
+    for (ui::ComboBox* list : {&Combo7, &Combo8, &Combo2, &Combo4})
+        list->setBackColor(*colour);
+}
+
+}  // namespace velt

@@ -1,0 +1,177 @@
+// The every-other-year and the shared-custody windows, driven through the windows: each amount they
+// show is the main window's calculation run by hand on the case with the inputs they change, and the
+// main window is as before afterwards, also when a pass fails in the middle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "app/testing/program_parts.h"
+#include "calculation/every_other_year_window.h"
+#include "calculation/shared_custody_window.h"
+#include "shared/case_record.h"
+#include "shared/numbers.h"
+#include "shared/text_file.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+namespace user = ui::user;
+using Inputs = std::map<std::string, std::string>;
+
+struct Parent {
+    std::string name, wage, claimed, status;
+};
+const Parent kJohn{"John", "52000", "0", "Single"};
+const Parent kMary{"Mary", "31000", "2", "Head of House"};
+
+void enter(Program& p, const Parent& noncustodial, const Parent& custodial) {
+    Form1& m = p.form1();
+    m.Text1.setText(noncustodial.name);
+    m.Text2.setText(custodial.name);
+    m.Text3.setText(noncustodial.wage);
+    m.Text4.setText(custodial.wage);
+    m.Combo4.setText(noncustodial.claimed);
+    m.Combo5.setText(custodial.claimed);
+    m.Combo11.setText(noncustodial.status);
+    m.Combo12.setText(custodial.status);
+    m.Combo13.setText("2");
+    p.calc();
+}
+
+// The monthly support of a case typed afresh into a program of its own.
+double supportOf(const Parent& noncustodial, const Parent& custodial) {
+    testing::ProgramParts other;
+    other.folder.seedFromData();
+    enter(other.program, noncustodial, custodial);
+    return other.program.record().msa.num();
+}
+
+class ScenarioWindows : public ::testing::Test, protected testing::ProgramParts {
+  protected:
+    void SetUp() override {
+        folder.seedFromData();
+        ASSERT_TRUE(writeLines(machine / "veltnet06.dat", {"/remembered/folder"}));
+        main.show();
+        enter(program, kJohn, kMary);
+    }
+
+    Inputs inputs() {
+        Inputs v;
+        for (ui::Control* c : main.controls()) {
+            if (auto* box = dynamic_cast<ui::TextBox*>(c)) v[c->name()] = box->text();
+            if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) v[c->name()] = combo->text();
+            if (auto* check = dynamic_cast<ui::CheckBox*>(c)) v[c->name()] = std::to_string(check->value());
+        }
+        v["msa"] = program.record().msa.str();
+        return v;
+    }
+
+    Form1& main = program.form1();
+};
+
+TEST_F(ScenarioWindows, EveryOtherYearShowsBothYearsAsTheCaseComputedByHand) {
+    const Inputs before = inputs();
+    main.openScenario(8);
+    Form15& window = program.form15();
+    ASSERT_TRUE(window.visible());
+    // Next year each parent claims what the other claims now.
+    EXPECT_EQ(window.Combo1.text(), "2");
+    EXPECT_EQ(window.Combo3.text(), "Head of House");
+    EXPECT_EQ(window.Combo2.text(), "0");
+    EXPECT_EQ(window.Combo4.text(), "Single");
+    const double thisYear = supportOf(kJohn, kMary);
+    const double nextYear =
+        supportOf({"John", "52000", "2", "Head of House"}, {"Mary", "31000", "0", "Single"});
+    EXPECT_DOUBLE_EQ(window.year1.num(), thisYear);
+    EXPECT_DOUBLE_EQ(window.year2.num(), nextYear);
+    EXPECT_NE(thisYear, nextYear);
+    EXPECT_EQ(window.Label2.caption(),
+              " This year: " + formatNumber(thisYear, "$##,##0.00") +
+                  "\r\n  Next year: " + formatNumber(nextYear, "$##,##0.00") +
+                  "\r\n  Average:   " + formatNumber((thisYear + nextYear) / 2, "$##,##0.00"));
+    EXPECT_EQ(window.Label4.caption(), "Next year, how many children will John claim?");
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(program.record().everyotheryear.num(), 0);
+
+    dialogs.expectMessage().withTextContaining("comes with a later version");
+    ASSERT_TRUE(user::click(window.Command1));
+    dialogs.checkDone();
+    ASSERT_TRUE(user::click(window.Command2));
+    EXPECT_FALSE(program.form15Window().loaded());
+}
+
+TEST_F(ScenarioWindows, SharedCustodyShowsBothPassesAndTheDifferenceAsComputedByHand) {
+    const Inputs before = inputs();
+    main.openScenario(7);
+    Form16& window = program.form16();
+    ASSERT_TRUE(window.visible());
+    // The reversed pass: each parent in the other's role, the filing status and claims of the role.
+    const double asEntered = supportOf(kJohn, kMary);
+    const double reversed =
+        supportOf({"Mary", "31000", "0", "Single"}, {"John", "52000", "2", "Head of House"});
+    // The copies taken right after each pass (Reverse's own runs write the pass values again).
+    EXPECT_DOUBLE_EQ(window.year11.num(), asEntered);
+    EXPECT_DOUBLE_EQ(window.year22.num(), reversed);
+    ASSERT_GT(asEntered, reversed);
+    EXPECT_EQ(
+        window.Label10.caption(),
+        " " + formatNumber(asEntered, "$##,##0.00") + " owed by John \r\n  " +
+            formatNumber(reversed, "$##,##0.00") + " owed by Mary \r\nThe difference of " +
+            formatNumber(std::round(asEntered * 100) / 100 - std::round(reversed * 100) / 100, "$##,##0.00") +
+            " is owed by John");
+    EXPECT_EQ(window.party.str(), "John");
+    EXPECT_EQ(window.Label9.caption(),
+              "Noncustodial parent (John) filing status is Single claiming 0 children");
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(program.record().sharedcustody.num(), 0);
+}
+
+TEST_F(ScenarioWindows, EqualSharedAmountsCancelOutAndNameNobody) {
+    enter(program, kJohn, {"Jim", "52000", "0", "Single"});
+    main.openScenario(7);
+    Form16& window = program.form16();
+    window.party = "an earlier name";
+    window.Combo1.setText("Single");
+    window.Combo3.setText("Single");
+    ASSERT_TRUE(user::pick(window.Combo2, "0"));
+    EXPECT_NEAR(window.year11.num(), window.year22.num(), 0.005);
+    EXPECT_TRUE(window.Label10.caption().ends_with("\r\nThe difference of $0.00 cancels out."));
+    EXPECT_EQ(window.party.str(), "");
+}
+
+TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
+    const Inputs before = inputs();
+    // The next-year run fails as its claims are put on the main window.
+    bool failed = false;
+    main.Combo5.watch([&](ui::Property p) {
+        if (p == ui::Property::Text && main.Combo5.text() == "0" && !failed) {
+            failed = true;
+            throw std::runtime_error("failure in the middle of the pass");
+        }
+    });
+    EXPECT_THROW(main.openScenario(8), std::runtime_error);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(program.record().everyotheryear.num(), 0);
+
+    // The shared-custody pass fails after its first Reverse.
+    failed = false;
+    int reverses = 0;
+    main.Text1.watch([&](ui::Property p) {
+        if (p == ui::Property::Text && main.Text1.text() == "Mary" && ++reverses == 1) {
+            failed = true;
+            throw std::runtime_error("failure after the first Reverse");
+        }
+    });
+    EXPECT_THROW(main.openScenario(7), std::runtime_error);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(program.record().sharedcustody.num(), 0);
+}
+
+}  // namespace
+}  // namespace velt

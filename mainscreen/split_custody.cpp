@@ -1,0 +1,377 @@
+// Split custody, Reverse and the message naming the parties: the split-custody pass that computes
+// the case both ways, the button that switches the mode, and the exchange of the two parents.
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "affidavit/affidavit_window.h"
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
+#include "mainscreen/main_window.h"
+#include "shared/case_record.h"
+#include "shared/numbers.h"
+#include "shared/strings.h"
+#include "ui/dialogs.h"
+
+namespace velt {
+namespace {
+
+constexpr const char* kMoney = "$##,##0.00";
+
+constexpr const char* kReverseQuestion =
+    "This option will reverse the Noncustodial and Custodial information.\r\r"
+    "This is useful to create Child Support Worksheets for either scenario when it is unknown who will be "
+    "the Noncustodial or Custodial parent.\r\r"
+    "The Petitioner and Respondent will remain as Petitioner and Respondent\r\r"
+    "Do you want to reverse this information?";
+
+constexpr const char* kExtraordinaryVisitation =
+    "Sorry.  We are currently unable to perform the split custoday calculation when a parent has "
+    "extraordinary visitation days.";
+constexpr const char* kCountReset =
+    "The number of children considered for support may need to be reset if you leave the SPLIT CUSTODY "
+    "mode.";
+constexpr const char* kSplitIntro =
+    "Split Custody\r\r"
+    "This feature allows you to quickly determine split custody calculations and prepare a special Child "
+    "Support Worksheet.\r\r"
+    "In the field below, enter the number of children as a number (ie 1 and not 'One').\r\r";
+constexpr const char* kNotANumber = "Please enter a number";
+constexpr const char* kTooMany =
+    "Wow! That seems like a lot of kids!\rSorry, this program can only handle 15 children or less.";
+
+// Cents, so that amounts less than half a cent apart count as equal.
+double cents(double amount) {
+    return std::round(amount * 100.0) / 100.0;
+}
+
+void exchange(ui::TextBox& a, ui::TextBox& b) {
+    std::string first = a.text();
+    a.setText(b.text());
+    b.setText(first);
+}
+
+void exchange(ui::ComboBox& a, ui::ComboBox& b) {
+    std::string first = a.text();
+    a.setText(b.text());
+    b.setText(first);
+}
+
+// Check boxes change hands without their click rules: the exchange starts no calculation.
+void exchange(ui::CheckBox& a, ui::CheckBox& b) {
+    auto clickA = std::exchange(a.onClick, nullptr);
+    auto clickB = std::exchange(b.onClick, nullptr);
+    const int first = a.value();
+    a.setValue(b.value());
+    b.setValue(first);
+    a.onClick = std::move(clickA);
+    b.onClick = std::move(clickB);
+}
+
+void exchangePairs(std::initializer_list<std::pair<ui::TextBox*, ui::TextBox*>> pairs) {
+    for (auto [a, b] : pairs)
+        exchange(*a, *b);
+}
+
+void exchangeParties(CaseRecord& r) {
+    for (auto [p, q] :
+         std::initializer_list<std::pair<Value*, Value*>>{{&r.pstreet, &r.rstreet},
+                                                          {&r.pcity, &r.rcity},
+                                                          {&r.pstate, &r.rstate},
+                                                          {&r.pzip, &r.rzip},
+                                                          {&r.pstreetm, &r.rstreetm},
+                                                          {&r.pcitym, &r.rcitym},
+                                                          {&r.pstatem, &r.rstatem},
+                                                          {&r.pzipm, &r.rzipm},
+                                                          {&r.phomephone, &r.rhomephone},
+                                                          {&r.pworkphone, &r.rworkphone},
+                                                          {&r.pssn, &r.rssn},
+                                                          {&r.pcountyrez, &r.rcountyrez},
+                                                          {&r.pdob, &r.rdob},
+                                                          {&r.pmdate, &r.rmdate},
+                                                          {&r.pdln, &r.rdln},
+                                                          {&r.pemp1name, &r.remp1name},
+                                                          {&r.pemp1street, &r.remp1street},
+                                                          {&r.pemp1city, &r.remp1city},
+                                                          {&r.pemp1state, &r.remp1state},
+                                                          {&r.pemp1zip, &r.remp1zip},
+                                                          {&r.pemp1phone, &r.remp1phone},
+                                                          {&r.pemp1gyi, &r.remp1gyi},
+                                                          {&r.pemp2name, &r.remp2name},
+                                                          {&r.pemp2street, &r.remp2street},
+                                                          {&r.pemp2city, &r.remp2city},
+                                                          {&r.pemp2state, &r.remp2state},
+                                                          {&r.pemp2zip, &r.remp2zip},
+                                                          {&r.pemp2phone, &r.remp2phone},
+                                                          {&r.pemp2gyi, &r.remp2gyi},
+                                                          {&r.incimpp, &r.incimpr},
+                                                          {&r.estincp, &r.estincr},
+                                                          {&r.pincsource3check, &r.rincsource3check}})
+        std::swap(*p, *q);
+    // The first two income-source flags travel as numbers; an empty flag stays empty, so that two
+    // exchanges give the case back as it was.
+    auto asNumber = [](const Value& v) { return v.isEmpty() ? Value() : Value(v.num()); };
+    for (auto [p, q] : std::initializer_list<std::pair<Value*, Value*>>{
+             {&r.pincsource1check, &r.rincsource1check}, {&r.pincsource2check, &r.rincsource2check}}) {
+        const Value first = asNumber(*p);
+        *p = asNumber(*q);
+        *q = first;
+    }
+}
+
+// A count of children: a whole number from 1 to 15, asked again until one is given. Nothing when
+// the user gives no answer.
+std::optional<int> askCount(ui::Dialogs& dialogs, const std::string& prompt) {
+    for (;;) {
+        const std::optional<std::string> answer = dialogs.inputBox(prompt);
+        if (!answer || answer->empty()) return std::nullopt;
+        const std::string digits = trimBlanks(*answer);
+        const bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+        const double count = whole ? val(digits) : 0;
+        if (count > 15) {
+            dialogs.msgBox(kTooMany);
+        } else if (count < 1) {
+            dialogs.msgBox(kNotANumber);
+        } else {
+            return static_cast<int>(count);
+        }
+    }
+}
+
+std::string children(const Value& count) {
+    return count.num() > 1 ? " children" : " child";
+}
+
+}  // namespace
+
+bool Form1::splitOn() const {
+    return split.num() == 1 || split.num() == 2;
+}
+
+void Form1::runSplit() {
+    Label8.setCaption("");
+    Label8.setVisible(false);
+    if (!splitOn()) return;
+    CaseRecord& record = windows_.record();
+    record.sp1 = Combo13.text();
+    record.sp2 = Combo4.text();
+    record.sp3 = Combo5.text();
+
+    Combo13.setText(splitx.str());
+    windows_.calc();
+    sp4 = record.msa.num();
+    splitgpx = record.gp;
+    Command17.press();
+
+    Combo13.setText(splity.str());
+    windows_.calc();
+    sp5 = record.msa.num();
+    splitgpy = record.gp;
+    Command17.press();
+
+    Combo13.setText(record.sp1.str());
+    Combo4.setText(record.sp2.str());
+    Combo5.setText(record.sp3.str());
+    windows_.calc();
+
+    const double owedByNoncustodial = cents(sp4.num());
+    const double owedByCustodial = cents(sp5.num());
+    sp6 = cents(std::abs(owedByNoncustodial - owedByCustodial));
+    record.sp4 = sp4;
+    record.sp5 = sp5;
+    record.sp6 = sp6;
+    splitowe1 = formatNumber(sp6.num(), kMoney);
+    splitowe = owedByNoncustodial > owedByCustodial ? "NC" : owedByCustodial > owedByNoncustodial ? "C" : "";
+    Command20.setCaption("UnSplit");
+    Label95.setCaption(splitowe1.str());
+
+    const std::string noncustodial = Text1.text().empty() ? std::string("Noncustodial") : Text1.text();
+    const std::string custodial = Text2.text().empty() ? std::string("Custodial") : Text2.text();
+    if (splitowe.str() == "C") {
+        Label8.setCaption("Owed by " + custodial);
+        Label8.setVisible(true);
+    } else if (splitowe.str() == "NC") {
+        Label8.setCaption("Owed by " + noncustodial);
+        Label8.setVisible(true);
+    }
+}
+
+std::string Form1::splitSummary() const {
+    std::string owes = "Child Support Cancels Out";
+    if (splitowe.str() == "NC") owes = "Noncustodial owes: " + splitowe1.str();
+    if (splitowe.str() == "C") owes = "Custodial owes: " + splitowe1.str();
+    return "Noncustodial Child Support: " + formatNumber(sp4.num(), kMoney) + "\r" +
+           "Custodial Child Support: " + formatNumber(sp5.num(), kMoney) + "\r" + owes + "\r\r" +
+           "This program is now in the SPLIT CUSTODY mode.\r\r" +
+           "Click the button UNSPLIT to end split custody calculations and forms.";
+}
+
+void Form1::reverse() {
+    if (periodPending()) return;
+    CaseRecord& record = windows_.record();
+    const bool quiet = splitOn() || record.sharedcustody.num() > 0;
+    if (!quiet && dialogs().msgBox(kReverseQuestion, ui::Buttons::YesNo, ui::Icon::None, 1,
+                                   "Reversing Information") != ui::Answer::Yes)
+        return;
+    const int row = List1.listIndex();
+    if (record.petitioner.str() == "NC")
+        record.petitioner = "C";
+    else if (record.petitioner.str() == "C")
+        record.petitioner = "NC";
+
+    exchangePairs({{&Text1, &Text2},
+                   {&Text3, &Text4},
+                   {&Text5, &Text6},
+                   {&Text7, &Text8},
+                   {&Text9, &Text10},
+                   {&Text27, &Text33},
+                   {&Text28, &Text34},
+                   {&Text29, &Text35},
+                   {&Text30, &Text36},
+                   {&Text11, &Text19},
+                   {&Text12, &Text20},
+                   {&Text13, &Text21},
+                   {&Text14, &Text22},
+                   {&Text15, &Text23},
+                   {&Text16, &Text24},
+                   {&Text17, &Text25},
+                   {&Text18, &Text26}});
+    for (auto [a, b] : std::initializer_list<std::pair<ui::CheckBox*, ui::CheckBox*>>{{&Check1, &Check9},
+                                                                                      {&Check2, &Check10},
+                                                                                      {&Check3, &Check11},
+                                                                                      {&Check4, &Check12},
+                                                                                      {&Check5, &Check13},
+                                                                                      {&Check6, &Check14},
+                                                                                      {&Check7, &Check15},
+                                                                                      {&Check8, &Check16}})
+        exchange(*a, *b);
+    for (auto [a, b] : std::initializer_list<std::pair<ui::ComboBox*, ui::ComboBox*>>{{&Combo1, &Combo2},
+                                                                                      {&Combo4, &Combo5},
+                                                                                      {&Combo3, &Combo6},
+                                                                                      {&Combo7, &Combo8},
+                                                                                      {&Combo9, &Combo10},
+                                                                                      {&Combo11, &Combo12},
+                                                                                      {&Combo15, &Combo17}})
+        exchange(*a, *b);
+
+    Form11& overrides = windows_.form11();
+    exchangePairs({{&overrides.Text31, &overrides.Text40},
+                   {&overrides.Text32, &overrides.Text41},
+                   {&overrides.Text37, &overrides.Text42},
+                   {&overrides.Text38, &overrides.Text43},
+                   {&overrides.Text39, &overrides.Text44},
+                   {&overrides.Text73, &overrides.Text74},
+                   {&overrides.Text1, &overrides.Text5},
+                   {&overrides.Text2, &overrides.Text6},
+                   {&overrides.Text3, &overrides.Text7},
+                   {&overrides.Text4, &overrides.Text8}});
+    exchange(overrides.Check2, overrides.Check3);
+
+    // The school districts go with their parents, or each parent would carry the other's surtax.
+    Form7& credits = windows_.form7();
+    exchangePairs({{&credits.Text1, &credits.Text5},
+                   {&credits.Text2, &credits.Text6},
+                   {&credits.Text3, &credits.Text7},
+                   {&credits.Text4, &credits.Text8}});
+    exchange(credits.Combo1, credits.Combo2);
+    exchange(credits.Combo3, credits.Combo4);
+
+    Form2& affidavit = windows_.form2();
+    exchangePairs({{&affidavit.Text6, &affidavit.Text7},
+                   {&affidavit.Text8, &affidavit.Text20},
+                   {&affidavit.Text1, &affidavit.Text21},
+                   {&affidavit.Text9, &affidavit.Text22},
+                   {&affidavit.Text2, &affidavit.Text23},
+                   {&affidavit.Text10, &affidavit.Text24}});
+
+    exchangeParties(record);
+
+    windows_.calc();
+    windows_.calc();
+    if (quiet) return;
+
+    List1.setListIndex(0);
+    recalculate();
+    std::string done = "The information has been reversed!\r";
+    if (!Text18.text().empty())
+        done += "Warning!  The noncustodial parent is now claiming child care expenses!";
+    dialogs().msgBox(done);
+    ident();
+    List1.setListIndex(row);
+}
+
+void Form1::pressSplit() {
+    if (periodPending()) return;
+    if (splitOn()) {
+        split = 0;
+        Command20.setCaption("Split");
+        Label8.setVisible(false);
+        windows_.calc();
+        List1.setFocus();
+        return;
+    }
+    if (!Combo14.text().starts_with("0")) {
+        dialogs().msgBox(kExtraordinaryVisitation);
+        return;
+    }
+    if (val(Combo13.text()) > 1) {
+        Combo13.setText("1");
+        dialogs().msgBox(kCountReset);
+    }
+    const std::string noncustodial =
+        Text1.text().empty() ? std::string("the Noncustodial parent") : Text1.text();
+    const std::optional<int> withNoncustodial =
+        askCount(dialogs(), kSplitIntro + std::string("How many children will ") + noncustodial + " have?");
+    std::optional<int> withCustodial;
+    if (withNoncustodial) {
+        const std::string custodial =
+            Text2.text().empty() ? std::string("the Custodial parent") : Text2.text();
+        withCustodial = askCount(dialogs(), "How many children will " + custodial + " have?");
+    }
+    if (!withNoncustodial || !withCustodial) {
+        split = 0;
+        List1.setFocus();
+        return;
+    }
+    splitx = std::to_string(*withCustodial);
+    splity = std::to_string(*withNoncustodial);
+    split = 2;
+    windows_.calc();
+    runSplit();
+    Command20.setCaption("UNSPLIT");
+    dialogs().msgBox(splitSummary());
+    List1.setListIndex(0);
+    List1.setFocus();
+}
+
+void Form1::ident() {
+    CaseRecord& record = windows_.record();
+    const bool noncustodialPetitions = record.petitioner.str() == "NC";
+    const std::string noncustodialRole = noncustodialPetitions ? "Petitioner" : "Respondent";
+    const std::string custodialRole = noncustodialPetitions ? "Respondent" : "Petitioner";
+    std::string text = "Noncustodial Parent: " + std::string(2, ' ') + Text1.text() + "  (" +
+                       noncustodialRole + ")\r\r" + "Custodial Parent:" + std::string(10, ' ') +
+                       Text2.text() + "  (" + custodialRole + ")\r\r";
+    if (record.represent.str().empty()) record.represent = "Petitioner";
+    if (record.petitioner.str().empty()) record.petitioner = "C";
+    const std::string represent = record.represent.str();
+    const std::string petitioner = record.petitioner.str();
+    std::string party;
+    if ((represent == "Petitioner" && petitioner == "NC") || (represent == "Respondent" && petitioner == "C"))
+        party = Text1.text().empty() ? std::string("(Noncustodial Parent)") : Text1.text();
+    if ((represent == "Petitioner" && petitioner == "C") || (represent == "Respondent" && petitioner == "NC"))
+        party = Text2.text().empty() ? std::string("(Custodial Parent)") : Text2.text();
+    text += "You represent:" + std::string(14, ' ') + party + "  (" + represent + ")\r";
+    if (split.num() >= 1) {
+        const Value& petitionerCount = petitioner == "C" ? splitx : splity;
+        const Value& respondentCount = petitioner == "C" ? splity : splitx;
+        text += "\rSplit Custody\rPetitioner has " + petitionerCount.str() + children(petitionerCount) +
+                ", Respondent has " + respondentCount.str() + children(respondentCount);
+    }
+    dialogs().msgBox(text);
+}
+
+}  // namespace velt

@@ -1,0 +1,155 @@
+// Split custody and the windows that feed the calculation through the real Qt view, with real mouse
+// and key events: the Split button and its owed-by line, the wage window typed into and used, the
+// overrides window's typing rule, Enter order and Esc, the credits window's help and RETURN, and the
+// scenario windows' Close Window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/testing/program_parts.h"
+#include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
+#include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
+#include "calculation/wage_window.h"
+#include "qt/screen_view.h"
+#include "shared/folders.h"
+#include "shared/text_file.h"
+#include "ui/user.h"
+
+namespace velt {
+namespace {
+
+class FeedingWindowsView : public ::testing::Test, protected testing::ProgramParts {
+  protected:
+    FeedingWindowsView() {
+        folder.seedFromData();
+        setCurrentFolder(folder.folder());
+        writeLines(machine / "veltnet06.dat", {"/remembered/folder"});
+    }
+    ~FeedingWindowsView() override { setCurrentFolder(previousFolder); }
+    void SetUp() override {
+        main.show();
+        QApplication::processEvents();
+        // On a real X server the window is active only once the server says so.
+        (void)QTest::qWaitForWindowActive(view.view(main)->window(), 2000);
+        main.Text1.setText("John");
+        main.Text2.setText("Mary");
+        main.Text3.setText("52000");
+        main.Text4.setText("31000");
+        main.recalculate();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        // The next test starts from an active main window, as after start-up.
+        main.show();
+        QApplication::processEvents();
+        (void)QTest::qWaitForWindowActive(view.view(main)->window(), 2000);
+    }
+    QWidget* widget(ui::Form& f, const ui::Control& c) { return view.view(f)->widget(c); }
+    void click(ui::Form& f, const ui::Control& c) {
+        QWidget* w = widget(f, c);
+        ASSERT_NE(w, nullptr) << c.name();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QApplication::processEvents();
+    }
+    void keys(const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    }
+    QString shown(ui::Form& f, const ui::Control& c) { return static_cast<QLabel*>(widget(f, c))->text(); }
+
+    std::string previousFolder = currentFolder();
+    qtview::ScreenView view{program.screen()};
+    Form1& main = program.form1();
+};
+
+TEST_F(FeedingWindowsView, TheSplitButtonShowsTheNetAmountAndWhoOwesIt) {
+    dialogs.expectInput("1");
+    dialogs.expectInput("1");
+    dialogs.expectMessage().withTextContaining("SPLIT CUSTODY mode");
+    click(main, main.Command20);
+    dialogs.checkDone();
+    EXPECT_EQ(main.Command20.caption(), "UNSPLIT");
+    EXPECT_TRUE(widget(main, main.Label8)->isVisible());
+    EXPECT_EQ(shown(main, main.Label8), "Owed by John");
+    EXPECT_EQ(shown(main, main.Label95).toStdString(), main.splitowe1.str());
+    click(main, main.Command20);
+    EXPECT_FALSE(widget(main, main.Label8)->isVisible());
+}
+
+TEST_F(FeedingWindowsView, TheWageWindowIsTypedIntoAndUsed) {
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 2));
+    click(main, main.Command27);
+    Form9& wages = program.form9();
+    ASSERT_TRUE(widget(wages, wages.Text1)->isVisible());
+    click(wages, wages.Text1);
+    keys("40");
+    key(Qt::Key_Tab);
+    keys("12.50");
+    key(Qt::Key_Tab);
+    keys("5");
+    key(Qt::Key_Tab);
+    keys("18.75x");
+    EXPECT_EQ(wages.Text4.text(), "18.75");
+    EXPECT_EQ(shown(wages, wages.Label7), "$30,875.00");
+    click(wages, wages.Command1);
+    EXPECT_EQ(main.Text3.text(), "30875");
+    click(wages, wages.Text5);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(wages.visible());
+}
+
+TEST_F(FeedingWindowsView, TheOverridesWindowTakesNumbersMovesOnWithEnterAndHidesWithEsc) {
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 8));
+    QApplication::processEvents();
+    Form11& overrides = program.form11();
+    ASSERT_TRUE(overrides.visible());
+    click(overrides, overrides.Text31);
+    keys("12.5.a");
+    EXPECT_EQ(overrides.Text31.text(), "12.5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), widget(overrides, overrides.Text32));
+    EXPECT_EQ(overrides.Text31.text(), "12.50");
+    EXPECT_DOUBLE_EQ(program.record().ftl1.num(), 12.5);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(overrides.visible());
+}
+
+TEST_F(FeedingWindowsView, TheCreditsWindowAnswersF1AndReturns) {
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 5));
+    click(main, main.Command23);
+    Form7& credits = program.form7();
+    ASSERT_TRUE(credits.visible());
+    click(credits, credits.Text1);
+    dialogs.expectMessage(ui::Answer::No)
+        .withTextContaining("Maximum length of descriptions is 25 characters.");
+    key(Qt::Key_F1);
+    dialogs.checkDone();
+    click(credits, credits.Command2);
+    EXPECT_FALSE(credits.visible());
+}
+
+TEST_F(FeedingWindowsView, TheScenarioWindowsCloseWithTheirButton) {
+    main.openScenario(8);
+    QApplication::processEvents();
+    Form15& everyOtherYear = program.form15();
+    ASSERT_TRUE(widget(everyOtherYear, everyOtherYear.Command2)->isVisible());
+    click(everyOtherYear, everyOtherYear.Command2);
+    EXPECT_FALSE(program.form15Window().loaded());
+    main.openScenario(7);
+    QApplication::processEvents();
+    Form16& shared = program.form16();
+    EXPECT_FALSE(shown(shared, shared.Label10).isEmpty());
+    click(shared, shared.Command3);
+    EXPECT_FALSE(program.form16Window().loaded());
+}
+
+}  // namespace
+}  // namespace velt
