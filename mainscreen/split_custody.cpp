@@ -279,13 +279,7 @@ void Form1::reverse() {
     exchange(credits.Combo1, credits.Combo2);
     exchange(credits.Combo3, credits.Combo4);
 
-    Form2& affidavit = windows_.form2();
-    exchangePairs({{&affidavit.Text6, &affidavit.Text7},
-                   {&affidavit.Text8, &affidavit.Text20},
-                   {&affidavit.Text1, &affidavit.Text21},
-                   {&affidavit.Text9, &affidavit.Text22},
-                   {&affidavit.Text2, &affidavit.Text23},
-                   {&affidavit.Text10, &affidavit.Text24}});
+    reverseAffidavit(windows_.form2());
 
     exchangeParties(record);
 
