@@ -47,6 +47,10 @@ void Program::desktopCalculator() {
     finance::showDesktopCalculator(desktop());
 }
 
+void Program::split() {
+    form1().runSplit();
+}
+
 void Program::clearCase() {
     velt::clearCase(*this);
 }

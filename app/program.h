@@ -103,6 +103,7 @@ class Program : public Windows {
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
     CaseRecord& record() override { return form5(); }
     void calc() override { form5().calc(); }
+    void split() override;
     void clearCase() override;
     void unloadForm4() override;
     void remember() override;

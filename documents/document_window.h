@@ -15,6 +15,7 @@
 #include <string>
 
 #include "documents/document_framework.h"
+#include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
 #include "shared/windows.h"
 #include "ui/controls.h"
@@ -35,6 +36,18 @@ class Form5 : public ui::Form, public CaseRecord {
 
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
+    // The split-custody pass after a calculation; returns at once unless split custody is on.
+    void split();
+
+    // Worksheet Form #1 of the case, shown in the preview.
+    void doform1();
+    // The same for the scenario windows: the every-other-year window (with `everyotheryear` 1)
+    // and the shared-custody window (with `sharedcustody` 1, then 2) hand in their values and get
+    // back the stored passes. The main window's claims and filing statuses are put back and the
+    // case recalculated after an every-other-year worksheet, also when it fails.
+    void doform1(Form1Scenario& scenario);
+    // What the worksheet prints of the windows, as they stand.
+    Form1Snapshot form1Snapshot();
 
     // Builds a document with its generator and shows it: `v` takes the document's code, `fhh` the
     // text built (also what was built up to a failure), then showdocument. A failure shows

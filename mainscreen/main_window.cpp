@@ -361,7 +361,7 @@ void Form1::connectButtons() {
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
     };
-    List4.onClick = [this] { periodPending(); };
+    List4.onClick = [this] { formsMenuClick(); };
     List5.onClick = [this] {
         if (periodPending()) return;
         List5.setVisible(false);

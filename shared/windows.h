@@ -69,6 +69,9 @@ class Windows {
     virtual CaseRecord& record() = 0;
     // The support calculation of the case on the windows (the document window's `calc`).
     virtual void calc() = 0;
+    // The split-custody pass after a calculation (the document window's `split`); returns at once
+    // unless split custody is on.
+    virtual void split() = 0;
     // `clear`: empties the open case in place (see mainscreen/clear_case.h).
     virtual void clearCase() = 0;
     // Closes the forms-information window when it is open; builds nothing.
