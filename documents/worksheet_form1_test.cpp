@@ -189,6 +189,18 @@ TEST_F(Worksheet, OneParentWithTheMinimumAmount) {
     expectGolden("one-parent-minimum");
 }
 
+TEST_F(Worksheet, ACaseAboveTheTablesTopIsLabelledSoNeverAsTheMinimum) {
+    main.Text1.setText("Casey Sample");
+    main.Text3.setText("400000.00");
+    main.Combo14.setText("167 and more");
+    documents().doform1();
+    const std::string rtf = written();
+    ASSERT_EQ(record().maxcs.num(), 1);
+    EXPECT_NE(rtf.find("* Net monthly income above the guidelines' top of $10,000.00"), std::string::npos);
+    EXPECT_EQ(rtf.find("Minimum child support"), std::string::npos);
+    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "), money(record().msa.num()));
+}
+
 TEST_F(Worksheet, TwoParentsWithEveryFieldAndBothOptions) {
     everyField();
     documents().doform1();

@@ -7,6 +7,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/settings.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -90,6 +91,20 @@ TEST_F(FormsMenu, TheOptionRowsSwitchWriteTheirFilesAndStayOpen) {
     choose(0);
     EXPECT_NE(readBytes(folder / "~form1.rtf").value_or("").find("Guideline weekly amount of support"),
               std::string::npos);
+}
+
+TEST_F(FormsMenu, TheOptionsCarryOverToTheNextRun) {
+    // Only the medical option is switched: the weekly file is never written.
+    choose(16);
+    ASSERT_FALSE(std::filesystem::exists(folder / "vlt-weekly.txt"));
+    ui::testing::ScriptedDialogs nextDialogs;
+    ui::testing::RecordingDesktop nextDesktop;
+    Program next{nextDialogs, nextDesktop, folder.folder(), machine.folder(), testing::midYear2007};
+    next.form1().show();
+    EXPECT_EQ(next.form5().Check1.value(), 1);
+    EXPECT_EQ(next.form5().Check2.value(), 0);
+    EXPECT_EQ(next.form1().List4.list(16), "  Show Uncovered Med % - Yes");
+    EXPECT_EQ(next.form1().List4.list(10), "  Show Weekly Support - No");
 }
 
 TEST_F(FormsMenu, SeparatorsLaterRowsAndSplitCustody) {
