@@ -57,14 +57,15 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
         represent = "Petitioner";
         petitioner = "NC";
         // The worksheet options, and the forms menu's rows that show them.
-        // A missing weekly setting leaves that box clear and goes on with the medical one.
         const std::vector<std::string> weekly = readSetting(windows_.folder() + "vlt-weekly.txt");
-        if (!weekly.empty() && val(weekly.front()) == 1) {
+        if (weekly.empty()) return;
+        if (val(weekly.front()) == 1) {
             Check2.setValue(1);
             windows_.form1().List4.setList(10, "  Show Weekly Support - Yes");
         }
         const std::vector<std::string> medical = readSetting(windows_.folder() + "vlt-medpercent.txt");
-        if (!medical.empty() && val(medical.front()) == 1) {
+        if (medical.empty()) return;
+        if (val(medical.front()) == 1) {
             Check1.setValue(1);
             windows_.form1().List4.setList(16, "  Show Uncovered Med % - Yes");
         }

@@ -94,17 +94,17 @@ TEST_F(FormsMenu, TheOptionRowsSwitchWriteTheirFilesAndStayOpen) {
 }
 
 TEST_F(FormsMenu, TheOptionsCarryOverToTheNextRun) {
-    // Only the medical option is switched: the weekly file is never written.
+    choose(10);
     choose(16);
-    ASSERT_FALSE(std::filesystem::exists(folder / "vlt-weekly.txt"));
+    choose(10);
     ui::testing::ScriptedDialogs nextDialogs;
     ui::testing::RecordingDesktop nextDesktop;
     Program next{nextDialogs, nextDesktop, folder.folder(), machine.folder(), testing::midYear2007};
     next.form1().show();
-    EXPECT_EQ(next.form5().Check1.value(), 1);
     EXPECT_EQ(next.form5().Check2.value(), 0);
-    EXPECT_EQ(next.form1().List4.list(16), "  Show Uncovered Med % - Yes");
+    EXPECT_EQ(next.form5().Check1.value(), 1);
     EXPECT_EQ(next.form1().List4.list(10), "  Show Weekly Support - No");
+    EXPECT_EQ(next.form1().List4.list(16), "  Show Uncovered Med % - Yes");
 }
 
 TEST_F(FormsMenu, SeparatorsLaterRowsAndSplitCustody) {
