@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QListWidget>
 #include <QTest>
 
@@ -25,6 +26,12 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
     ~FormsMenuView() override { setCurrentFolder(previousFolder); }
     void SetUp() override {
         form.show();
+        QApplication::processEvents();
+    }
+    // On a real X server the pointer stays where a test left it, and a move to where it already is
+    // makes no event: leave it in a corner for the next test.
+    void TearDown() override {
+        QCursor::setPos(0, 0);
         QApplication::processEvents();
     }
     QWidget* widget(const ui::Control& c) { return view.view(form)->widget(c); }
