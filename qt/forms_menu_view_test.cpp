@@ -29,8 +29,12 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
         QApplication::processEvents();
     }
     // On a real X server the pointer stays where a test left it, and a move to where it already is
-    // makes no event: leave it in a corner for the next test.
+    // makes no event: leave it in a corner for the next test, and the focus back on the main window
+    // as the user closing the preview would.
     void TearDown() override {
+        program.form8().hide();
+        form.show();
+        QApplication::processEvents();
         QCursor::setPos(0, 0);
         QApplication::processEvents();
     }
