@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QListWidget>
 #include <QTest>
 
@@ -27,6 +26,8 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
     void SetUp() override {
         form.show();
         QApplication::processEvents();
+        // On a busy X server the window comes up and takes the focus a while after it is shown.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.view(form)->window()));
     }
     // On a real X server the pointer stays where a test left it, and a move to where it already is
     // makes no event: leave it in a corner for the next test, and the focus back on the main window
@@ -35,7 +36,7 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
         program.form8().hide();
         form.show();
         QApplication::processEvents();
-        QCursor::setPos(0, 0);
+        QTest::mouseMove(view.view(form)->window(), QPoint(5, 5));
         QApplication::processEvents();
     }
     QWidget* widget(const ui::Control& c) { return view.view(form)->widget(c); }
@@ -43,6 +44,7 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
         QWidget* button = widget(form.Command5);
         QTest::mouseMove(button, button->rect().center());
         QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form.List4.visible(); }, 3000));
     }
     QListWidget* menu() { return qobject_cast<QListWidget*>(widget(form.List4)); }
     void clickRow(int row) {
