@@ -28,6 +28,9 @@ class FormsMenuView : public ::testing::Test, protected testing::ProgramParts {
         QApplication::processEvents();
         // On a busy X server the window comes up and takes the focus a while after it is shown.
         EXPECT_TRUE(QTest::qWaitForWindowActive(view.view(form)->window()));
+        // Its activation puts the focus on the navigation list, which closes the menus: let that pass.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 3000));
+        QApplication::processEvents();
     }
     // On a real X server the pointer stays where a test left it, and a move to where it already is
     // makes no event: leave it in a corner for the next test, and the focus back on the main window

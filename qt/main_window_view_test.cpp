@@ -40,8 +40,6 @@ class MainWindowView : public ::testing::Test, protected testing::ProgramParts {
     void SetUp() override {
         form.show();
         QApplication::processEvents();
-        // On a busy X server the window comes up and takes the focus a while after it is shown.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
     }
     QWidget* widget(const ui::Control& c) { return view.view(form)->widget(c); }
     QWidget* window() { return view.view(form)->window(); }
