@@ -54,10 +54,16 @@ void runCalc(Windows& windows) {
     if (effects.Label40) main.Label40.setCaption(*effects.Label40);
     if (!effects.Label95.empty()) main.Label95.setCaption(effects.Label95);
     if (effects.initdir) main.initdir = *effects.initdir;
-    if (effects.Form15.year1) windows.form15().year1 = *effects.Form15.year1;
-    if (effects.Form15.year2) windows.form15().year2 = *effects.Form15.year2;
-    if (effects.Form16.year1) windows.form16().year1 = *effects.Form16.year1;
-    if (effects.Form16.year2) windows.form16().year2 = *effects.Form16.year2;
+    // The scenario results go to the scenario window that runs the pass; a run of another caller (the
+    // worksheet's every-other-year years) must not load one, whose load runs passes of its own.
+    if (Form15* years = windows.loadedForm15()) {
+        if (effects.Form15.year1) years->year1 = *effects.Form15.year1;
+        if (effects.Form15.year2) years->year2 = *effects.Form15.year2;
+    }
+    if (Form16* shared = windows.loadedForm16()) {
+        if (effects.Form16.year1) shared->year1 = *effects.Form16.year1;
+        if (effects.Form16.year2) shared->year2 = *effects.Form16.year2;
+    }
 }
 
 calculation::CalcInputs readCalcInputs(Windows& windows) {

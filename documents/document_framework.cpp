@@ -1,5 +1,13 @@
 #include "documents/document_framework.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "shared/folders.h"
 #include "shared/text_file.h"
 
@@ -84,7 +92,31 @@ std::string temporaryFileBytes(const std::string& fhh) {
 
 Status writeTemporaryDocument(const std::string& programFolder, const std::string& fileName,
                               const std::string& fhh) {
-    return replaceFile(withSeparator(programFolder) + fileName, temporaryFileBytes(fhh));
+    // A temporary document is written anew for every preview and removed at exit, so it is not
+    // forced to the disk; it is still written whole under a scratch name and renamed into place, so
+    // the preview never reads half a document and an older one stays when writing fails.
+    const std::string path = withSeparator(programFolder) + fileName;
+    const std::string bytes = temporaryFileBytes(fhh);
+    std::string scratch = withSeparator(programFolder) + ".~vlt-XXXXXX";
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) return Status::failure("Cannot write to the folder of " + path + ": " + std::strerror(errno));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const int saved = errno;
+    if (::close(fd) != 0 || done != bytes.size() || ::rename(scratch.c_str(), path.c_str()) != 0) {
+        const int reason = done != bytes.size() ? saved : errno;
+        ::unlink(scratch.c_str());
+        return Status::failure("Cannot write " + path + ": " + std::strerror(reason));
+    }
+    return {};
 }
 
 std::string helpViewingText() {

@@ -2,6 +2,8 @@
 
 #include "affidavit/affidavit_window.h"
 #include "calculation/calc_run.h"
+#include "calculation/credits_window.h"
+#include "calculation/overrides_window.h"
 #include "documents/analysis_report.h"
 #include "documents/cover_page.h"
 #include "documents/form2_document.h"
@@ -103,6 +105,121 @@ void Form5::calc() {
     runCalc(windows_);
 }
 
+void Form5::split() {
+    windows_.split();
+}
+
+Form1Snapshot Form5::form1Snapshot() {
+    Form1& main = windows_.form1();
+    Form7& credits = windows_.form7();
+    Form11& overrides = windows_.form11();
+    Form1Snapshot s;
+    const auto parent = [](Form1Parent& p, ui::TextBox& name, ui::ComboBox& filing, ui::ComboBox& dependents,
+                           ui::ComboBox& care, std::initializer_list<ui::TextBox*> deductions,
+                           ui::TextBox& federal, ui::TextBox& state) {
+        p.name = name.text();
+        p.filingStatus = filing.text();
+        p.additionalDependents = dependents.text();
+        p.childCareChildren = care.text();
+        size_t i = 0;
+        for (ui::TextBox* box : deductions)
+            p.deductions[i++] = box->text();
+        p.federalCredits = federal.text();
+        p.stateCredits = state.text();
+    };
+    parent(s.noncustodial, main.Text1, main.Combo11, main.Combo1, main.Combo15,
+           {&main.Text11, &main.Text12, &main.Text13, &main.Text14, &main.Text15, &main.Text16, &main.Text17,
+            &main.Text18},
+           credits.Text2, credits.Text4);
+    parent(s.custodial, main.Text2, main.Combo12, main.Combo2, main.Combo17,
+           {&main.Text19, &main.Text20, &main.Text21, &main.Text22, &main.Text23, &main.Text24, &main.Text25,
+            &main.Text26},
+           credits.Text6, credits.Text8);
+    s.supportChildren = main.Combo13.text();
+    s.visitation = main.Combo14.text();
+    s.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
+               main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
+    s.showMedical = Check1.value() == 1;
+    s.showWeekly = Check2.value() == 1;
+    s.keepSpousalSupport = overrides.Check1.value() == 1;
+    s.preparingFirm = main.firmname.str();
+    return s;
+}
+
+void Form5::doform1() {
+    Form1Scenario none;
+    doform1(none);
+}
+
+namespace {
+// Puts the main window's claims and filing statuses back, and recalculates, however the run ends.
+class ClaimsKept {
+  public:
+    ClaimsKept(Form1& main, Form5& documents) : main_(main), documents_(documents) {
+        saved_ = {main.Combo4.text(), main.Combo5.text(), main.Combo11.text(), main.Combo12.text()};
+    }
+    ~ClaimsKept() {
+        if (!changed) return;
+        put(main_, saved_);
+        documents_.calc();
+        documents_.split();
+    }
+    static void put(Form1& main, const Form1Claims& claims) {
+        main.Combo4.setText(claims.Combo4);
+        main.Combo5.setText(claims.Combo5);
+        main.Combo11.setText(claims.Combo11);
+        main.Combo12.setText(claims.Combo12);
+    }
+    bool changed = false;
+
+  private:
+    Form1& main_;
+    Form5& documents_;
+    Form1Claims saved_;
+};
+}  // namespace
+
+void Form5::doform1(Form1Scenario& scenario) {
+    if (windows_.form8().twentypercent.num() > 0) {
+        dialogs().msgBox(kForm1TwentyPercent);
+        return;
+    }
+    const Document document = Document::Form1;
+    Form1& main = windows_.form1();
+    ClaimsKept kept(main, *this);
+    Form1Outcome outcome = Form1Outcome::Finished;
+    DocumentBuilder builder;
+    const DocumentRun run = runGenerator(
+        [&](DocumentBuilder& out) {
+            if (everyotheryear.num() == 3) everyotheryear = 0;
+            calc();
+            split();
+            const auto recalculate = [&](const Form1Claims& claims) {
+                kept.changed = true;
+                ClaimsKept::put(main, claims);
+                calc();
+                return form1Snapshot();
+            };
+            outcome = writeForm1(out, *this, form1Snapshot(), scenario, recalculate);
+        },
+        builder);
+    if (run.outcome == DocumentRun::Outcome::Failed) {
+        fhh = builder.text;
+        documenterror(document, run.error, run.group);
+        return;
+    }
+    if (outcome == Form1Outcome::PagesFailed) {
+        dialogs().msgBox(kForm1PagesFailure);
+        return;
+    }
+    if (outcome == Form1Outcome::FirstPass) {
+        fhh = "";
+        return;
+    }
+    fhh = builder.text;
+    showdocument(document);
+}
+
 void Form5::leave(bool resetDocument) {
     if (resetDocument) v = 0;
     windows_.form1().show();
@@ -113,6 +230,9 @@ void Form5::chooseDocument() {
     const int index = List4.listIndex();
     if (index < 0 || index >= static_cast<int>(std::size(kDocuments))) return;
     switch (index) {
+        case 0:
+            doform1();
+            return;
         case 1:
             doform2();
             return;

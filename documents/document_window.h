@@ -16,6 +16,7 @@
 #include <string>
 
 #include "documents/document_framework.h"
+#include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
 #include "shared/windows.h"
 #include "ui/controls.h"
@@ -40,6 +41,18 @@ class Form5 : public ui::Form, public CaseRecord {
 
     // The support calculation of the case (see calculation/calc_run.h).
     void calc();
+    // The split-custody pass after a calculation; returns at once unless split custody is on.
+    void split();
+
+    // Worksheet Form #1 of the case, shown in the preview.
+    void doform1();
+    // The same for the scenario windows: the every-other-year window (with `everyotheryear` 1)
+    // and the shared-custody window (with `sharedcustody` 1, then 2) hand in their values and get
+    // back the stored passes. The main window's claims and filing statuses are put back and the
+    // case recalculated after an every-other-year worksheet, also when it fails.
+    void doform1(Form1Scenario& scenario);
+    // What the worksheet prints of the windows, as they stand.
+    Form1Snapshot form1Snapshot();
 
     // Worksheet Form #2 (List4 row 1); in split custody only a message.
     void doform2();

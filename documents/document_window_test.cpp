@@ -39,11 +39,12 @@ TEST_F(DocumentWindow, ListsTheDocumentsAndLeavesLikeTheWindowSays) {
     EXPECT_EQ(window.caption(), "VIEWING AND PRINTING");
     EXPECT_FALSE(window.Command8.visible());
 
-    // A document whose generator comes later says so in one message.
+    // The first row shows Worksheet Form #1.
     window.show();
-    dialogs.expectMessage().withText("Worksheet Form #1 comes with a later version of Veltrane.");
     ui::user::selectRow(window.List4, 0);
-    dialogs.checkDone();
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    program.form8().hide();
+    window.show();
 
     // Esc keeps the document code; CLOSE WINDOW and the close box set it to 0.
     window.v = 6;

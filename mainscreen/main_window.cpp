@@ -393,26 +393,7 @@ void Form1::connectButtons() {
         List4.setList(10, documents.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
         List4.setList(16, documents.Check1.value() == 1 ? kMedicalYes : kMedicalNo);
     };
-    List4.onClick = [this] {
-        const int row = List4.listIndex();
-        if (row != 6 && row != 9 && row != 10 && row != 11 && row != 13 && row != 16) List4.setVisible(false);
-        if (periodPending()) return;
-        if (row == 7 || row == 8) {
-            openScenario(row);
-            return;
-        }
-        if (List1.listIndex() >= 10) List1.setListIndex(0);
-        CaseRecord& record = windows_.record();
-        if (record.petitioner.str().empty()) record.petitioner = "C";
-        // Each document reports its own failures.
-        Form5& documents = windows_.form5();
-        if (row == 1) documents.doform2();
-        if (row == 2) documents.docoverpage();
-        if (row == 3) windows_.dofinancialaffidavit();
-        if (row == 4) documents.doquestionaire();
-        if (row == 5) documents.Command8.press();
-        if (row == 14) documents.missinginfo();
-    };
+    List4.onClick = [this] { formsMenuClick(); };
     List5.onClick = [this] {
         if (periodPending()) return;
         List5.setVisible(false);

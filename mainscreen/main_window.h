@@ -419,6 +419,8 @@ class Form1 : public ui::Form {
     // Navigation.
     void selectSection();
     void hover(int number, int formsMenu, int calculatorMenu);
+    // A click on a row of the forms menu (forms_menu.cpp).
+    void formsMenuClick();
     // Shows the forms-information window in place of this one.
     void openFormsInformation();
     void openAffidavit();

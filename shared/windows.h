@@ -58,6 +58,9 @@ class Windows {
     virtual Form13& form13() = 0;  // printer selection
     virtual Form15& form15() = 0;  // claiming the children every other year
     virtual Form16& form16() = 0;  // shared custody
+    // The scenario windows if they are loaded now, else nullptr; builds nothing.
+    virtual Form15* loadedForm15() = 0;
+    virtual Form16* loadedForm16() = 0;
     // The printer selection if it is loaded now, else nullptr; builds nothing.
     virtual Form13* loadedForm13() = 0;
     // The maker's web site ("https://www.veltrane.example", no trailing "/").
