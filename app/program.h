@@ -100,6 +100,7 @@ class Program : public Windows {
     Form13& form13() override { return form13_.get(); }
     Form15& form15() override { return form15_.get(); }
     Form16& form16() override { return form16_.get(); }
+    void doform1(Form1Scenario& scenario) override { form5().doform1(scenario); }
     Form15* loadedForm15() override { return form15_.current(); }
     Form16* loadedForm16() override { return form16_.current(); }
     Form13* loadedForm13() override { return form13_.current(); }

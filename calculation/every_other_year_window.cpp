@@ -1,7 +1,8 @@
 #include "calculation/every_other_year_window.h"
 
+#include "documents/worksheet_form1.h"
+
 #include "calculation/restore_guard.h"
-#include "calculation/scenario_text.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -103,7 +104,7 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
             Command3.setFocus();
         };
     }
-    Command1.onClick = [this] { dialogs().msgBox(kWorksheetLater); };
+    Command1.onClick = [this] { createWorksheet(); };
     Command4.onClick = [this] { dialogs().msgBox(kExplanation); };
     Command2.onClick = [this] {
         windows_.record().everyotheryear = 0;
@@ -172,6 +173,18 @@ void Form15::calculate() {
     guard.dismiss();
     record.everyotheryear = 0;
     windows_.calc();
+}
+
+void Form15::createWorksheet() {
+    // Year one from the main window, year two from this window's next-year lists; the worksheet puts
+    // the main window back from this year's lists and shows itself in the preview.
+    Form1Scenario scenario;
+    const ui::ComboBox* lists[] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8};
+    for (size_t i = 0; i < scenario.everyOtherYear.size(); ++i)
+        scenario.everyOtherYear[i] = lists[i]->text();
+    windows_.record().everyotheryear = 1;
+    windows_.doform1(scenario);
+    if (!unloaded()) unload();
 }
 
 void Form15::ccolors() {

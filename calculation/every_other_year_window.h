@@ -78,6 +78,8 @@ class Form15 : public ui::Form {
 
   private:
     void calculate();
+    // "Create Worksheet": Worksheet Form #1 of the scenario in the preview.
+    void createWorksheet();
     void rowLabels();
     void leave();
 

@@ -1,9 +1,10 @@
 #include "calculation/shared_custody_window.h"
 
+#include "documents/worksheet_form1.h"
+
 #include <cmath>
 
 #include "calculation/restore_guard.h"
-#include "calculation/scenario_text.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -70,7 +71,7 @@ Form16::Form16(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form16"
         };
     }
     Command2.onClick = [this] { calculate(); };
-    Command1.onClick = [this] { dialogs().msgBox(kWorksheetLater); };
+    Command1.onClick = [this] { createWorksheet(); };
     Command5.onClick = [this] {
         ui::StartRequest request;
         request.program = windows_.folder() + "vlt-wp";
@@ -102,6 +103,54 @@ void Form16::labels() {
         "Note: \rWhen you exit this window, shared custody is turned off.   To create a shared custody "
         "worksheet "
         "please do so now.");
+}
+
+void Form16::createWorksheet() {
+    CaseRecord& record = windows_.record();
+    Form1& main = windows_.form1();
+    record.f1c4 = main.Combo4.text();
+    record.f1c5 = main.Combo5.text();
+    record.f1c11 = main.Combo11.text();
+    record.f1c12 = main.Combo12.text();
+    sc1 = "";
+    sc2 = "";
+    fpass1 = "";
+    fpass2 = "";
+    // A pass that leaves early puts the case back as it was and calculates it.
+    calculation::RestoreGuard guard(windows_);
+    Form1Scenario scenario;
+    // The first computation: kept by the worksheet, nothing shown yet.
+    record.sharedcustody = 1;
+    windows_.calc();
+    windows_.doform1(scenario);
+    sc1 = formatNumber(year1.num(), kMoney) + " is owed by " + main.Text1.text();
+    Label3.setCaption(sc1.str());
+    main.Command17.press();
+    main.Combo5.setText(Combo2.text());
+    main.Combo4.setText(Combo4.text());
+    main.Combo11.setText(Combo3.text());
+    main.Combo12.setText(Combo1.text());
+    // The reversed computation with the summary and offset of the last Calculate, shown whole.
+    record.sharedcustody = 2;
+    windows_.calc();
+    scenario.sc1 = sc1;
+    scenario.year2 = year2;
+    scenario.difference = difference;
+    scenario.party = party;
+    windows_.doform1(scenario);
+    fpass1 = scenario.fpass1;
+    fpass2 = scenario.fpass2;
+    sc2 = formatNumber(year2.num(), kMoney) + " is owed by " + main.Text1.text();
+    Label4.setCaption(sc2.str());
+    main.Command17.press();
+    record.sharedcustody = 0;
+    Label10.setCaption(sc1.str() + "\r\n" + sc2.str());
+    guard.dismiss();
+    main.Combo4.setText(record.f1c4.str());
+    main.Combo5.setText(record.f1c5.str());
+    main.Combo11.setText(record.f1c11.str());
+    main.Combo12.setText(record.f1c12.str());
+    windows_.calc();
 }
 
 void Form16::calculate() {

@@ -73,6 +73,8 @@ class Form16 : public ui::Form {
 
   private:
     void calculate();
+    // "Create Worksheet": Worksheet Form #1 of the scenario in the preview.
+    void createWorksheet();
     void labels();
 
     Windows& windows_;

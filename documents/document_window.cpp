@@ -249,8 +249,7 @@ void Form5::chooseDocument() {
             Command8.press();
             return;
         default:
-            // The other generators join one by one; until then the row says when its document comes.
-            dialogs().msgBox(std::string(kDocuments[index]) + " comes with a later version of Veltrane.");
+            break;
     }
 }
 

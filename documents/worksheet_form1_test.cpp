@@ -12,7 +12,9 @@
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
+#include "calculation/every_other_year_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/shared_custody_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/worksheet_form1.h"
@@ -455,6 +457,51 @@ TEST_F(Worksheet, DocumentListRowZeroShowsTheWorksheet) {
     ASSERT_TRUE(ui::user::selectRow(documents().List4, 0));
     EXPECT_TRUE(program.form8().visible());
     EXPECT_FALSE(written().empty());
+}
+
+// The scenario windows' "Create Worksheet" buttons, pressed as a user presses them.
+TEST_F(Worksheet, TheEveryOtherYearWindowCreatesTheTwoYearWorksheet) {
+    twoParents();
+    program.calc();
+    const std::vector<std::string> before = {main.Combo4.text(), main.Combo5.text(), main.Combo11.text(),
+                                             main.Combo12.text()};
+    main.show();
+    Form15& years = program.form15();
+    years.show();
+    ui::user::pick(years.Combo1, "0");
+    ui::user::pick(years.Combo2, "2");
+    ASSERT_TRUE(ui::user::click(years.Command1));
+    const std::string rtf = written();
+    EXPECT_TRUE(program.form8().visible());
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    EXPECT_NE(rtf.find("- YEAR TWO"), std::string::npos);
+    EXPECT_FALSE(program.form15Window().loaded()) << "the window closes";
+    EXPECT_EQ(record().everyotheryear.num(), 0);
+    EXPECT_EQ((std::vector<std::string>{main.Combo4.text(), main.Combo5.text(), main.Combo11.text(),
+                                        main.Combo12.text()}),
+              before);
+}
+
+TEST_F(Worksheet, TheSharedCustodyWindowCreatesBothComputationsAndTheirOffset) {
+    twoParents();
+    program.calc();
+    const double support = record().msa.num();
+    const std::vector<std::string> before = {main.Combo4.text(),  main.Combo5.text(), main.Combo11.text(),
+                                             main.Combo12.text(), main.Text1.text(),  main.Text3.text()};
+    main.show();
+    Form16& shared = program.form16();
+    shared.show();
+    ASSERT_TRUE(ui::user::click(shared.Command1));
+    const std::string rtf = written();
+    EXPECT_TRUE(program.form8().visible());
+    EXPECT_NE(rtf.find("SUMMARY AND OFFSET OF SHARED CUSTODY CALCULATION"), std::string::npos);
+    EXPECT_EQ(count(rtf, "CHILD SUPPORT GUIDELINES WORKSHEET"), 2u)
+        << "both computations, the first in front";
+    EXPECT_EQ(record().sharedcustody.num(), 0);
+    EXPECT_EQ((std::vector<std::string>{main.Combo4.text(), main.Combo5.text(), main.Combo11.text(),
+                                        main.Combo12.text(), main.Text1.text(), main.Text3.text()}),
+              before);
+    EXPECT_EQ(record().msa.num(), support) << "the case is calculated again as it was";
 }
 
 }  // namespace

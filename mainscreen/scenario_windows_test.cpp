@@ -97,10 +97,17 @@ TEST_F(ScenarioWindows, EveryOtherYearShowsBothYearsAsTheCaseComputedByHand) {
     EXPECT_EQ(inputs(), before);
     EXPECT_EQ(program.record().everyotheryear.num(), 0);
 
-    dialogs.expectMessage().withTextContaining("comes with a later version");
+    // Create Worksheet: the two-year worksheet in the preview, and the window closes.
     ASSERT_TRUE(user::click(window.Command1));
-    dialogs.checkDone();
-    ASSERT_TRUE(user::click(window.Command2));
+    EXPECT_TRUE(program.form8().visible());
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    EXPECT_FALSE(program.form15Window().loaded());
+    EXPECT_EQ(inputs(), before);
+    // Close Window.
+    program.form8().hide();
+    Form15& again = program.form15();
+    again.show();
+    ASSERT_TRUE(user::click(again.Command2));
     EXPECT_FALSE(program.form15Window().loaded());
 }
 

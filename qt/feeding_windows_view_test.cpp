@@ -54,13 +54,23 @@ class FeedingWindowsView : public ::testing::Test, protected testing::ProgramPar
         ASSERT_NE(w, nullptr) << c.name();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         QApplication::processEvents();
+        // A window shown by the click is active on a real X server a moment later.
+        for (ui::Form* shown : program.screen().forms())
+            if (shown->isActive() && view.view(*shown))
+                (void)QTest::qWaitForWindowActive(view.view(*shown)->window(), 2000);
+    }
+    // Where the keys go: the focused widget once the X server has given the focus.
+    QWidget* keyTarget() {
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : view.view(main)->window();
     }
     void keys(const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClicks(keyTarget(), text);
         QApplication::processEvents();
     }
     void key(Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k);
+        QTest::keyClick(keyTarget(), k);
         QApplication::processEvents();
     }
     QString shown(ui::Form& f, const ui::Control& c) { return static_cast<QLabel*>(widget(f, c))->text(); }
@@ -115,7 +125,8 @@ TEST_F(FeedingWindowsView, TheOverridesWindowTakesNumbersMovesOnWithEnterAndHide
     keys("12.5.a");
     EXPECT_EQ(overrides.Text31.text(), "12.5");
     key(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), widget(overrides, overrides.Text32));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == widget(overrides, overrides.Text32); }, 2000));
     EXPECT_EQ(overrides.Text31.text(), "12.50");
     EXPECT_DOUBLE_EQ(program.record().ftl1.num(), 12.5);
     key(Qt::Key_Escape);

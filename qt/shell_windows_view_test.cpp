@@ -54,7 +54,11 @@ class ShellView : public ::testing::Test, protected testing::ProgramParts {
     }
     QWidget* widget(const ui::Control& c) { return view.view(c.form())->widget(c); }
     // The widget that has Qt's focus, where a key goes.
-    QWidget* focused() { return QApplication::focusWidget(); }
+    QWidget* focused() {
+        // On a real X server the focus arrives a moment after the window is shown.
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+        return QApplication::focusWidget();
+    }
     void click(const ui::Control& c) {
         QWidget* w = widget(c);
         ASSERT_NE(w, nullptr) << c.name();

@@ -17,6 +17,7 @@ namespace velt {
 class AffidavitLists;
 class CaseRecord;
 class Form1;
+struct Form1Scenario;
 class Form2;
 class Form4;
 class Form5;
@@ -58,6 +59,9 @@ class Windows {
     virtual Form13& form13() = 0;  // printer selection
     virtual Form15& form15() = 0;  // claiming the children every other year
     virtual Form16& form16() = 0;  // shared custody
+    // Worksheet Form #1 with a scenario's values (the document window's `doform1`), as the
+    // every-other-year and shared-custody windows build it.
+    virtual void doform1(Form1Scenario& scenario) = 0;
     // The scenario windows if they are loaded now, else nullptr; builds nothing.
     virtual Form15* loadedForm15() = 0;
     virtual Form16* loadedForm16() = 0;
