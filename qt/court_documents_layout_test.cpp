@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "qt/page_layout.h"
+#include "qt/testing/page_measures.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
 
@@ -26,24 +27,9 @@ std::string golden(const char* name) {
     return bytes.value_or("");
 }
 
-QTextBlock blockWith(const QTextDocument& document, const QString& part) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (block.text().contains(part)) return block;
-    ADD_FAILURE() << "no block holds " << part.toStdString();
-    return {};
-}
-
-// Position on the paper (twips from its left edge) of the character at `offset` in the block.
-double paperX(const PageLayout& layout, const QTextBlock& block, int offset) {
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    const QRectF rect = layout.document().documentLayout()->blockBoundingRect(block);
-    return layout.page().marginLeft + rect.left() + line.cursorToX(offset);
-}
-
-int pageOf(const PageLayout& layout, const QTextBlock& block) {
-    const QRectF rect = layout.document().documentLayout()->blockBoundingRect(block);
-    return static_cast<int>(rect.top() / layout.textHeight());
-}
+using testing::blockWith;
+using testing::pageOf;
+using testing::paperX;
 
 // Where the pictures go: VELT_DOCS_OUT, else a folder of the test's own.
 class Pictures {

@@ -1,6 +1,7 @@
 // The RTF reader and the page layout: measured positions on the laid-out pages, pictures of the
 // pages, and printing into a PDF file read back with pdftotext.
 #include "qt/page_layout.h"
+#include "qt/testing/page_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +24,9 @@
 namespace qtview {
 namespace {
 
-// The first block whose text contains `part`.
-QTextBlock blockWith(const QTextDocument& document, const QString& part) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (block.text().contains(part)) return block;
-    ADD_FAILURE() << "no block holds " << part.toStdString();
-    return {};
-}
-
-// Position on the paper (twips from its left edge) of the character at `offset` in the block.
-double paperX(const PageLayout& layout, const QTextBlock& block, int offset) {
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    const QRectF rect = layout.document().documentLayout()->blockBoundingRect(block);
-    return layout.page().marginLeft + rect.left() + line.cursorToX(offset);
-}
-
-int pageOf(const PageLayout& layout, const QTextBlock& block) {
-    const QRectF rect = layout.document().documentLayout()->blockBoundingRect(block);
-    return static_cast<int>(rect.top() / layout.textHeight());
-}
+using testing::blockWith;
+using testing::pageOf;
+using testing::paperX;
 
 TEST(PageLayout, TheSampleLandsWhereItsRtfPutsIt) {
     const PageLayout layout(velt::sampleDocument());
