@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
+#include "qt/look.h"
 #include "qt/page_layout.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::absolute(argv[1]);
     std::filesystem::create_directories(out);
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
 
     velt::testing::TempFolder folder;
     folder.seedFromData();

@@ -1,7 +1,9 @@
 #include "qt/look.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -9,9 +11,23 @@
 #include "ui/control.h"
 
 namespace qtview {
+namespace {
+
+// Fusion, with the rows of lists as close to their edges as the windows' own lists had them: the
+// rows were laid out for list boxes that leave a pixel beside the text, not three.
+class ProgramStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin && qobject_cast<const QAbstractItemView*>(widget)) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 void useProgramLook(QApplication& application) {
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) application.setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) application.setStyle(new ProgramStyle(fusion));
     auto system = [](int index) { return colorOf(ui::systemColor(index)); };
     QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -276,7 +276,14 @@ std::optional<Room> roomOf(const ui::Control& c, QWidget* w) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
-        return Room{widest(items) + 2 * list->frameWidth() + 4, list->width()};
+        // Rows that overflow the list bring a vertical scroll bar, which takes its width from the rows.
+        const int rowsHeight = list->sizeHintForRow(0) * list->count();
+        const int bar = rowsHeight > list->height() - 2 * list->frameWidth()
+                            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+                            : 0;
+        // The style leaves its focus margin and a pixel beside a row's text.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        return Room{widest(items) + 2 * margin + 2 * list->frameWidth(), list->width() - bar};
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "companions/download/download.h"
 #include "companions/download/testing/test_server.h"
 #include "companions/formsbrowser/browser_view.h"
+#include "qt/look.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
 #include "ui/dialogs.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
     velt::testing::TempFolder folder;
     velt::testing::TestServer server;
     server.set("/2007lexfold/freeform.htm", 200, kSamplePage);

@@ -8,11 +8,13 @@
 #include "companions/formsbrowser/forms_browser.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
+#include "qt/look.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
     application.setQuitOnLastWindowClosed(false);
 
     qtview::QtDialogs dialogs;

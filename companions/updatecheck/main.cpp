@@ -8,12 +8,14 @@
 #include "companions/updatecheck/update_check.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
+#include "qt/look.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 #include "shared/key_request.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
     application.setQuitOnLastWindowClosed(false);
 
     qtview::QtDialogs dialogs;

@@ -7,10 +7,12 @@
 #include "companions/wplauncher/launcher.h"
 #include "qt/desktop.h"
 #include "qt/dialogs.h"
+#include "qt/look.h"
 #include "shared/folders.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    qtview::useProgramLook(application);
     qtview::QtDialogs dialogs;
     qtview::QtDesktop desktop;
     velt::Launcher launcher;
