@@ -1,9 +1,14 @@
-// Benchmark of the support calculation: one run after an edit, guideline table read included.
+// Benchmark of the support calculation: one run after an edit, guideline table read included, and
+// side by side in the same run the floor under it: a bare open, read and close of the table file
+// that run reads.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "calculation/calc.h"
+#include "calculation/guideline_table.h"
 #include "shared/folders.h"
 
 namespace {
@@ -47,5 +52,22 @@ void BM_CalcTwoParentCase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalcTwoParentCase);
+
+// The table of two support children, the one the run above reads, opened, read whole and closed.
+void BM_OpenReadCloseTable(benchmark::State& state) {
+    const std::string path = velt::programFolder() + guidelineTableName(2);
+    char buffer[16384];
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        if (n <= 0) {
+            state.SkipWithError("the guideline table is missing beside the benchmark");
+            break;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_OpenReadCloseTable);
 
 }  // namespace

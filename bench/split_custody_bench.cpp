@@ -1,9 +1,6 @@
 // Benchmarks of an edit in split custody on the headless program's windows (the case's run, then the
-// split pass with its two Reverses and its restore), of one calculation run on the windows, and, side
-// by side in the same run, of a bare open, read and close of the guideline table that run reads.
+// split pass with its two Reverses and its restore) and of one calculation run on the windows.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
@@ -61,20 +58,5 @@ void BM_CalcRunOnWindows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalcRunOnWindows)->Unit(benchmark::kMicrosecond);
-
-// The floor under a run: the guideline table of two children opened, read whole and closed.
-void BM_OpenReadCloseTable(benchmark::State& state) {
-    velt::testing::ProgramParts parts;
-    parts.folder.seedFromData();
-    const std::string path = parts.folder.folder() + "vltnoc2";
-    char buffer[16384];
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        ::close(fd);
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_OpenReadCloseTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

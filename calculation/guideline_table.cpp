@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velt::calculation {
 namespace {
@@ -46,11 +51,53 @@ constexpr std::array<bool, 256> kEndsField = [] {
     return ends;
 }();
 
-// Takes the numbers of a table one by one, whatever the line breaks.
+// Whether a line holds exactly `commas` commas and no carriage return: 16 characters at a time
+// where the processor allows it, the rest one by one.
+bool holdsCommasOnly(const char* p, const char* end, size_t commas) {
+    size_t seen = 0;
+    bool returns = false;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        seen += static_cast<size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, comma)))));
+        returns |= _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)) != 0;
+    }
+#endif
+    for (; p < end; ++p) {
+        seen += *p == ',';
+        returns |= *p == '\r';
+    }
+    return seen == commas && !returns;
+}
+
+// Takes the records of a table one by one, whatever the line breaks.
 class Fields {
   public:
     explicit Fields(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
+    // Reads one record and gives its first number; the number at `position` is read when asked for
+    // (wanted()). False when the text ends first.
+    bool record(size_t position, double& first) {
+        if (wholeLine(first)) return true;
+        line_ = nullptr;
+        if (!next(first)) return false;
+        for (size_t i = 1; i < kRecordSize; ++i)
+            if (!(i == position ? next(wanted_) : skip())) return false;
+        return true;
+    }
+
+    // The number at `position` of the record just read.
+    double wanted(size_t position) const {
+        if (!line_) return wanted_;
+        const char* q = line_;
+        for (size_t seen = 0; seen < position; ++q)
+            seen += *q == ',';
+        return fieldNumber(q, lineEnd_);
+    }
+
+  private:
     // The next number, or false at the end of the text.
     bool next(double& out) {
         const char* start = field();
@@ -61,32 +108,16 @@ class Fields {
     // Passes over the next number without reading it.
     bool skip() { return field() != nullptr; }
 
-    // Reads one record: its first number and the one at `position`. False when the text ends first.
-    bool record(size_t position, double& first, double& wanted) {
-        if (wholeLine(position, first, wanted)) return true;
-        if (!next(first)) return false;
-        for (size_t i = 1; i < kRecordSize; ++i)
-            if (!(i == position ? next(wanted) : skip())) return false;
-        return true;
-    }
-
-  private:
     // The usual layout, a record on a line of its own, read without going field by field: the rest
     // of the line holds exactly 14 commas, no carriage return but at its end, and a last number.
-    bool wholeLine(size_t position, double& first, double& wanted) {
+    bool wholeLine(double& first) {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\r' || *p_ == '\n'))
             ++p_;
         if (p_ >= end_) return false;
         const char* lineEnd = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
         if (!lineEnd) lineEnd = end_;
         const char* end = lineEnd > p_ && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        size_t commas = 0;
-        size_t returns = 0;
-        for (const char* q = p_; q < end; ++q) {
-            commas += *q == ',';
-            returns += *q == '\r';
-        }
-        if (commas != kRecordSize - 1 || returns != 0) return false;
+        if (!holdsCommasOnly(p_, end, kRecordSize - 1)) return false;
         const char* last = end;
         while (last > p_ && last[-1] != ',')
             --last;
@@ -96,10 +127,8 @@ class Fields {
         if (blank == end) return false;  // an empty last field: the record goes on to the next line
 
         first = fieldNumber(p_, end);
-        const char* q = p_;
-        for (size_t seen = 0; seen < position; ++q)
-            seen += *q == ',';
-        wanted = fieldNumber(q, end);
+        line_ = p_;
+        lineEnd_ = end;
         p_ = end;
         return true;
     }
@@ -119,6 +148,9 @@ class Fields {
 
     const char* p_;
     const char* end_;
+    const char* line_ = nullptr;  // the record just read, when it was a line of its own
+    const char* lineEnd_ = nullptr;
+    double wanted_ = 0;  // its number at the position asked for, when it was not
 };
 
 }  // namespace
@@ -149,17 +181,18 @@ std::optional<double> searchGuidelineTable(std::string_view table, double custod
 
     Fields fields(table);
     double bound = 0;
-    double rowPercent = 0;
     double percent = 0;
     for (int read = 0; read < kMaxRecords; ++read) {
         // Only the bound and the payer's column are wanted; the rest must be there all the same.
-        if (!fields.record(position, bound, rowPercent)) return std::nullopt;
+        if (!fields.record(position, bound)) return std::nullopt;
         if (bound >= custodial) {
-            percent = rowPercent;
+            percent = fields.wanted(position);
             if (percent > 0) return percent;
+        } else if (read == kMaxRecords - 1 && custodial > bound) {
+            // Above the last bound: the last record's.
+            percent = fields.wanted(position);
         }
     }
-    if (custodial > bound) percent = rowPercent;
     return percent;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calculation/testing/fixture_table.h"
 #include "shared/testing/temp_folder.h"
@@ -96,6 +98,57 @@ TEST(GuidelineTableSearch, AnyLayoutOfTheSameNumbersGivesTheSameResult) {
         relaidOut(fixtureTable(64, [](int r, int c) { return c == 1 ? 777 : c + r / 100.0; }), "777", " ");
     EXPECT_DOUBLE_EQ(search(blanks, 1500, 550), 0);
     EXPECT_DOUBLE_EQ(search(blanks, 1500, 650), 2.15);
+}
+
+// Tables of random numbers laid out at random, searched for random incomes: every answer is the
+// one the numbers themselves give, whatever the separators, line ends and blanks between them.
+TEST(GuidelineTableSearch, RandomLayoutsGiveWhatTheNumbersSay) {
+    std::mt19937 random(20070101);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // Between two numbers of a record, and after the last number of a record.
+    const char* const within[] = {",", ",", ",", ", ", " ,", ",\r\n", ",\n", "\r\n", "\n", "\r", ",\n\n  ", "\t,\t"};
+    const char* const after[] = {"\r\n", "\r\n", "\n", "\r", "\r\n\r\n", ",\r\n", " \r\n", ","};
+    for (int t = 0; t < 400; ++t) {
+        const bool usual = t % 2 == 0;  // half of them one record a line, as the supplied tables
+        std::vector<std::vector<int>> tenths(64, std::vector<int>(15));
+        std::string text;
+        int bound = 0;
+        for (auto& row : tenths) {
+            bound += 1 + pick(200);
+            row[0] = bound;
+            for (int c = 1; c < 15; ++c)
+                row[c] = pick(5) == 0 ? 0 : pick(400);
+            for (int c = 0; c < 15; ++c) {
+                text += c == 0 ? std::to_string(row[0])
+                               : std::to_string(row[c] / 10) + "." + std::to_string(row[c] % 10);
+                if (c < 14)
+                    text += usual ? (pick(4) ? "," : ", ") : within[pick(std::size(within))];
+                else
+                    text += usual ? "\r\n" : after[pick(std::size(after))];
+            }
+        }
+        for (int q = 0; q < 12; ++q) {
+            const double custodial = pick(bound + 300);
+            const double payer = 501 + pick(11000);
+            size_t column = 14;
+            const double payerBounds[] = {600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+            for (size_t i = 0; i < std::size(payerBounds); ++i)
+                if (payer <= payerBounds[i]) {
+                    column = i + 1;
+                    break;
+                }
+            double expected = 0;
+            bool found = false;
+            for (const auto& row : tenths)
+                if (row[0] >= custodial && row[column] > 0) {
+                    expected = row[column] / 10.0;
+                    found = true;
+                    break;
+                }
+            if (!found && custodial > bound) expected = tenths.back()[column] / 10.0;
+            EXPECT_EQ(search(text, custodial, payer), expected) << "table " << t << ", " << custodial << ", " << payer;
+        }
+    }
 }
 
 TEST(GuidelineTableSearch, FailsWhenTheTextEndsBeforeTheSearchStops) {
