@@ -6,8 +6,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -22,25 +23,41 @@ constexpr std::array<double, 13> kPayerBounds = {600,  700,  800,  900,  1000, 2
                                                  4000, 5000, 6000, 7000, 8000, 9000};
 
 // The leading number of a field: blanks skipped, an optional sign, digits with at most one point.
+// The digits are taken as a whole number, exactly up to 15 of them, and divided once by the power
+// of ten of the decimals.
 double fieldNumber(const char* p, const char* end) {
     while (p < end && (*p == ' ' || *p == '\t'))
         ++p;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    double digits = 0;
-    double scale = 1;
+    std::uint64_t exact = 0;  // the first 15 digits
+    double digits = 0;        // all of them, once there are more
+    int count = 0;
+    int decimals = 0;
     bool point = false;
     for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digits = digits * 10 + (*p - '0');
-            if (point) scale *= 10;
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit <= 9) {
+            if (count < 15) {
+                exact = exact * 10 + digit;
+            } else {
+                if (count == 15) digits = static_cast<double>(exact);
+                digits = digits * 10 + digit;
+            }
+            ++count;
+            if (point) ++decimals;
         } else if (*p == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    const double n = digits / scale;
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double scale = kPowers[std::min(decimals, 22)];  // exact
+    for (int i = 22; i < decimals; ++i)
+        scale *= 10;
+    const double n = (count <= 15 ? static_cast<double>(exact) : digits) / scale;
     return negative ? -n : n;
 }
 
@@ -51,25 +68,81 @@ constexpr std::array<bool, 256> kEndsField = [] {
     return ends;
 }();
 
-// Whether a line holds exactly `commas` commas and no carriage return: 16 characters at a time
-// where the processor allows it, the rest one by one.
-bool holdsCommasOnly(const char* p, const char* end, size_t commas) {
-    size_t seen = 0;
-    bool returns = false;
+// What a line holds: where it ends (its line feed, or the end of the text) and how many commas
+// and carriage returns stand before that.
+struct LineMarks {
+    const char* end = nullptr;
+    size_t commas = 0;
+    size_t returns = 0;
+};
+
+// Reads the line from `p` on: 16 characters at a time where the processor allows it (the last 16
+// of the text for its rest), else one by one.
+LineMarks scanLine(const char* p, const char* textEnd) {
+    LineMarks line;
 #if defined(__SSE2__)
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        seen += static_cast<size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, comma)))));
-        returns |= _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr)) != 0;
+    if (textEnd - p >= 16) {
+        // Loaded at offset r, the lanes r to 15 of a chunk; at offset 32 - n, its first n lanes.
+        alignas(16) static constexpr unsigned char kLanes[48] = {
+            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+            0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+        const auto lanes = [](ptrdiff_t offset) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLanes + offset));
+        };
+        const __m128i feed = _mm_set1_epi8('\n');
+        const __m128i comma = _mm_set1_epi8(',');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i zero = _mm_setzero_si128();
+        // Each lane counts what it sees, for up to 255 chunks before the lanes are summed.
+        __m128i commas = zero;
+        __m128i returns = zero;
+        const auto sum = [&] {
+            const __m128i c = _mm_sad_epu8(commas, zero);
+            const __m128i r = _mm_sad_epu8(returns, zero);
+            line.commas += static_cast<size_t>(_mm_cvtsi128_si32(c)) + static_cast<size_t>(_mm_extract_epi16(c, 4));
+            line.returns += static_cast<size_t>(_mm_cvtsi128_si32(r)) + static_cast<size_t>(_mm_extract_epi16(r, 4));
+            commas = returns = zero;
+        };
+        for (int chunks = 1;; ++chunks) {
+            const char* at = p;
+            __m128i fresh = _mm_set1_epi8(-1);
+            const bool last = textEnd - p < 16;
+            if (last) {
+                // The text's last 16 characters, of which the first were read already.
+                at = textEnd - 16;
+                fresh = lanes(textEnd - p);
+            }
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const unsigned feeds =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(chunk, feed), fresh)));
+            __m128i take = fresh;
+            if (feeds != 0) {
+                const int k = std::countr_zero(feeds);
+                take = _mm_and_si128(fresh, lanes(32 - k));
+                line.end = at + k;
+            } else if (last) {
+                line.end = textEnd;
+            }
+            commas = _mm_sub_epi8(commas, _mm_and_si128(_mm_cmpeq_epi8(chunk, comma), take));
+            returns = _mm_sub_epi8(returns, _mm_and_si128(_mm_cmpeq_epi8(chunk, cr), take));
+            if (line.end) break;
+            p += 16;
+            if (chunks == 255) {
+                sum();
+                chunks = 0;
+            }
+        }
+        sum();
+        return line;
     }
 #endif
-    for (; p < end; ++p) {
-        seen += *p == ',';
-        returns |= *p == '\r';
+    for (; p < textEnd && *p != '\n'; ++p) {
+        line.commas += *p == ',';
+        line.returns += *p == '\r';
     }
-    return seen == commas && !returns;
+    line.end = p;
+    return line;
 }
 
 // Takes the records of a table one by one, whatever the line breaks.
@@ -114,17 +187,20 @@ class Fields {
         while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\r' || *p_ == '\n'))
             ++p_;
         if (p_ >= end_) return false;
-        const char* lineEnd = static_cast<const char*>(std::memchr(p_, '\n', static_cast<size_t>(end_ - p_)));
-        if (!lineEnd) lineEnd = end_;
-        const char* end = lineEnd > p_ && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        if (!holdsCommasOnly(p_, end, kRecordSize - 1)) return false;
-        const char* last = end;
-        while (last > p_ && last[-1] != ',')
-            --last;
-        const char* blank = last;
-        while (blank < end && (*blank == ' ' || *blank == '\t'))
-            ++blank;
-        if (blank == end) return false;  // an empty last field: the record goes on to the next line
+        const LineMarks line = scanLine(p_, end_);
+        const bool returnEnds = line.end[-1] == '\r';
+        const char* end = returnEnds ? line.end - 1 : line.end;
+        if (line.commas != kRecordSize - 1 || line.returns != (returnEnds ? 1u : 0u)) return false;
+        // The last field holds a number unless nothing but blanks follows the last comma.
+        if (end[-1] == ',' ) return false;
+        if (end[-1] == ' ' || end[-1] == '\t') {
+            const char* last = end;
+            while (last > p_ && last[-1] != ',')
+                --last;
+            while (last < end && (*last == ' ' || *last == '\t'))
+                ++last;
+            if (last == end) return false;  // the record goes on to the next line
+        }
 
         first = fieldNumber(p_, end);
         line_ = p_;

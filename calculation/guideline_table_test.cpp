@@ -87,6 +87,7 @@ TEST(GuidelineTableSearch, AnyLayoutOfTheSameNumbersGivesTheSameResult) {
         relaidOut(table, "\r\n", ","),           // one long line
         relaidOut(table, ", ", ",\r\n"),         // one number a line
         relaidOut(table, "\r\n", "\r\n\r\n  "),  // blank lines and indented records
+        relaidOut(table, ", ", "," + std::string(300, ' ')),  // records of over 4,000 characters
         lastApart,
     };
     for (const std::string& layout : layouts) {
@@ -123,8 +124,9 @@ TEST(GuidelineTableSearch, RandomLayoutsGiveWhatTheNumbersSay) {
                                : std::to_string(row[c] / 10) + "." + std::to_string(row[c] % 10);
                 if (c < 14)
                     text += usual ? (pick(4) ? "," : ", ") : within[pick(std::size(within))];
-                else
+                else if (&row != &tenths.back() || pick(3))
                     text += usual ? "\r\n" : after[pick(std::size(after))];
+                // else the text ends with the last number
             }
         }
         for (int q = 0; q < 12; ++q) {

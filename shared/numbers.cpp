@@ -2,11 +2,14 @@
 
 #include "shared/strings.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace velt {
 namespace {
@@ -14,42 +17,99 @@ namespace {
 // A finite number as decimal digits: value = 0.<digits> x 10^point, no trailing zeros.
 struct Decimal {
     bool negative = false;
-    std::string digits;  // empty for zero
-    int point = 0;       // digits before the decimal point (may be negative or beyond the digits)
+    int count = 0;  // significant digits; 0 for zero
+    int point = 0;  // digits before the decimal point (may be negative or beyond the digits)
+    char digits[20];
+
+    // The digit at that place of the digit string; places outside it are zeros.
+    char at(int index) const { return index >= 0 && index < count ? digits[index] : '0'; }
 };
+
+// The digits of a number from 1 up to 10^15 taken to 15 significant digits, worked out exactly in
+// whole numbers: the number is m / 2^s, times 10^k it is cut to a whole number with the half taken
+// to the even neighbour, as the standard conversion does. False for any other number.
+bool fifteenDigitsExactly(double a, Decimal& d) {
+    if (!(a >= 1.0 && a < 1e15)) return false;
+    static constexpr std::uint64_t kTens[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000};
+    int e = 0;  // 10^e <= a < 10^(e + 1); the powers up to 10^15 are exact doubles
+    while (e < 14 && a >= static_cast<double>(kTens[e + 1]))
+        ++e;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int s = 1075 - static_cast<int>(bits >> 52);  // from 3 (below 2^50) to 52 (at 1)
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(m) * kTens[14 - e];
+    std::uint64_t whole = static_cast<std::uint64_t>(product >> s);
+    const Wide rest = product & ((Wide{1} << s) - 1);
+    const Wide half = Wide{1} << (s - 1);
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    if (whole == kTens[15]) {
+        d.digits[0] = '1';
+        d.count = 1;
+        d.point = e + 2;
+        return true;
+    }
+    for (int i = 14; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    d.count = 15;
+    d.point = e + 1;
+    while (d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
+}
 
 // The number taken to 15 significant digits.
 Decimal toDecimal(double n) {
     Decimal d;
     if (!std::isfinite(n) || n == 0.0) return d;
     d.negative = n < 0;
+    if (fifteenDigitsExactly(std::fabs(n), d)) return d;
     char buffer[32];
     // "d.dddddddddddddde+XX"
     const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(n), std::chars_format::scientific, 14);
-    *r.ptr = '\0';
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(n), std::chars_format::scientific, 14);
     const char* p = buffer;
-    d.digits.reserve(16);
     for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') d.digits.push_back(*p);
-    d.point = std::atoi(p + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty()) d.negative = false;
+        if (*p != '.') d.digits[d.count++] = *p;
+    const bool below = p + 1 < r.ptr && p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < r.ptr; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    d.point = (below ? -exponent : exponent) + 1;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0) d.negative = false;
     return d;
 }
 
 // Rounds to `decimals` places after the point, halves away from zero.
 void roundTo(Decimal& d, int decimals) {
     const int keep = d.point + decimals;
-    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep >= d.count) return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.negative = false;
         return;
     }
     const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
+    d.count = keep;
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[i] == '9')
@@ -57,50 +117,51 @@ void roundTo(Decimal& d, int decimals) {
         if (i >= 0) {
             ++d.digits[i];
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            std::memmove(d.digits + 1, d.digits, static_cast<size_t>(d.count));
+            d.digits[0] = '1';
+            ++d.count;
             ++d.point;
         }
     }
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty()) d.negative = false;
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0) d.negative = false;
 }
 
-// The digit at that place of the digit string; places outside it are zeros.
-char digitAt(const Decimal& d, int index) {
-    return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[index] : '0';
-}
+// Longest plain text: a sign, 15 whole digits or a point with 14 zeros and 15 digits.
+constexpr size_t kPlainRoom = 48;
 
-// Integer digits (no leading zeros, "" for zero) and fraction digits (exactly `decimals`, or all
-// significant ones when decimals < 0).
-void split(const Decimal& d, int decimals, std::string& whole, std::string& fraction) {
-    whole.clear();
-    fraction.clear();
-    for (int i = 0; i < d.point; ++i)
-        whole.push_back(digitAt(d, i));
-    const int fractionDigits =
-        decimals >= 0 ? decimals : std::max(0, static_cast<int>(d.digits.size()) - d.point);
-    for (int i = 0; i < fractionDigits; ++i)
-        fraction.push_back(digitAt(d, d.point + i));
-}
-
-std::string plain(double n, bool leadingZero) {
-    Decimal d = toDecimal(n);
-    if (d.digits.empty()) return "0";
-    std::string sign = d.negative ? "-" : "";
+// The general form into `out` (kPlainRoom characters); its length.
+size_t plain(double n, bool leadingZero, char* out) {
+    const Decimal d = toDecimal(n);
+    char* q = out;
+    if (d.count == 0) {
+        *q++ = '0';
+        return 1;
+    }
+    if (d.negative) *q++ = '-';
     if (d.point > 15 || d.point < -14) {
         // Beyond the plain range: mantissa and exponent, as in 1.5E+20.
-        std::string m = d.digits.substr(0, 1);
-        if (d.digits.size() > 1) m += "." + d.digits.substr(1);
+        *q++ = d.digits[0];
+        if (d.count > 1) {
+            *q++ = '.';
+            for (int i = 1; i < d.count; ++i)
+                *q++ = d.digits[i];
+        }
         const int e = d.point - 1;
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-        return sign + m + exp;
+        q += std::snprintf(q, 8, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+        return static_cast<size_t>(q - out);
     }
-    std::string whole, fraction;
-    split(d, -1, whole, fraction);
-    if (whole.empty() && leadingZero) whole = "0";
-    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+    for (int i = 0; i < d.point; ++i)
+        *q++ = d.at(i);
+    if (d.point <= 0 && leadingZero) *q++ = '0';
+    const int fractionDigits = std::max(0, d.count - d.point);
+    if (fractionDigits > 0) {
+        *q++ = '.';
+        for (int i = 0; i < fractionDigits; ++i)
+            *q++ = d.at(d.point + i);
+    }
+    return static_cast<size_t>(q - out);
 }
 
 }  // namespace
@@ -151,7 +212,7 @@ double val(std::string_view text) {
     if (digits == 0) return 0.0;
     double n = 0.0;
     if (digits <= 15) {
-        constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         // Both operands are exact, so the one rounding of the division gives the nearest double.
         n = static_cast<double>(mantissa) / kPowers[decimals];
@@ -162,20 +223,28 @@ double val(std::string_view text) {
 }
 
 std::string numberText(double n) {
-    return plain(n, true);
+    char text[kPlainRoom];
+    return std::string(text, plain(n, true, text));
 }
 
 std::string numberStyle(double n) {
-    std::string text = plain(n, false);
-    if (text.empty() || text == "-") text += "0";
-    return (text[0] == '-' ? "" : " ") + text + " ";
+    // A blank in front unless a minus stands there, the number, a blank behind.
+    char text[kPlainRoom + 2];
+    text[0] = ' ';
+    size_t length = plain(n, false, text + 1);
+    if (length == 0 || (length == 1 && text[1] == '-')) text[1 + length++] = '0';
+    text[1 + length] = ' ';
+    const size_t from = text[1] == '-' ? 1 : 0;
+    return std::string(text + from, length + 2 - from);
 }
 
 std::string formatNumber(double n, std::string_view pattern) {
-    const size_t begin = pattern.find_first_of("#0");
-    if (begin == std::string_view::npos) return std::string(pattern);
+    size_t begin = 0;
+    while (begin < pattern.size() && pattern[begin] != '#' && pattern[begin] != '0')
+        ++begin;
+    if (begin == pattern.size()) return std::string(pattern);
     size_t end = begin;
-    while (end < pattern.size() && std::string_view("#0,.").find(pattern[end]) != std::string_view::npos)
+    for (char c; end < pattern.size() && ((c = pattern[end]) == '#' || c == '0' || c == ',' || c == '.');)
         ++end;
     const std::string_view prefix = pattern.substr(0, begin);
     const std::string_view suffix = pattern.substr(end);
@@ -195,27 +264,39 @@ std::string formatNumber(double n, std::string_view pattern) {
         if (c == '0') minDecimals = decimals;
     }
 
-    const bool percent =
-        prefix.find('%') != std::string_view::npos || suffix.find('%') != std::string_view::npos;
+    const bool percent = std::find(prefix.begin(), prefix.end(), '%') != prefix.end() ||
+                         std::find(suffix.begin(), suffix.end(), '%') != suffix.end();
     Decimal d = toDecimal(n);
-    if (percent && !d.digits.empty()) d.point += 2;  // times 100, exactly in decimal
+    if (percent && d.count > 0) d.point += 2;  // times 100, exactly in decimal
     roundTo(d, decimals);
 
-    std::string whole, fraction;
-    split(d, decimals, whole, fraction);
-    while (static_cast<int>(fraction.size()) > minDecimals && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    while (static_cast<int>(whole.size()) < minWhole)
-        whole.insert(whole.begin(), '0');
-    if (thousands) {
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-            whole.insert(whole.begin() + i, ',');
+    // The whole digits (no leading zeros, none for zero) padded with zeros to the pattern's
+    // least, and the fraction digits without the trailing zeros the pattern does not ask for.
+    const int wholeDigits = std::max(d.point, 0);
+    const int padding = std::max(minWhole - wholeDigits, 0);
+    const int wholeLength = wholeDigits + padding;
+    const int commas = thousands && wholeLength > 3 ? (wholeLength - 1) / 3 : 0;
+    int fractionDigits = decimals;
+    while (fractionDigits > minDecimals && d.at(d.point + fractionDigits - 1) == '0')
+        --fractionDigits;
+    const bool point = pointAt != std::string_view::npos && (fractionDigits > 0 || decimals == 0);
+
+    std::string out(static_cast<size_t>(d.negative) + prefix.size() + static_cast<size_t>(wholeLength + commas) +
+                        (point ? 1 + static_cast<size_t>(fractionDigits) : 0) + suffix.size(),
+                    '0');
+    char* q = out.data();
+    if (d.negative) *q++ = '-';
+    q = std::copy(prefix.begin(), prefix.end(), q);
+    for (int i = 0; i < wholeLength; ++i) {
+        if (commas > 0 && i > 0 && (wholeLength - i) % 3 == 0) *q++ = ',';
+        *q++ = i < padding ? '0' : d.at(i - padding);
     }
-    std::string out = d.negative ? "-" : "";
-    out += prefix;
-    out += whole;
-    if (pointAt != std::string_view::npos && (!fraction.empty() || decimals == 0)) out += "." + fraction;
-    out += suffix;
+    if (point) {
+        *q++ = '.';
+        for (int i = 0; i < fractionDigits; ++i)
+            *q++ = d.at(d.point + i);
+    }
+    std::copy(suffix.begin(), suffix.end(), q);
     return out;
 }
 

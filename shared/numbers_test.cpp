@@ -48,9 +48,18 @@ TEST(FormatNumber, ByPattern) {
         {0, "#0%", "0%"},
         {1.005, "###0.00", "1.01"},
         {0.29 * 100, "###0.00", "29.00"},
+        {-9.995, "#,#0.00", "-10.00"},                           // the rounding carries a digit
+        {5, "000.0#", "005.0"},                                  // zeros the pattern asks for
+        {0.00049, "#0%", "0%"},
+        {1e20, "$##,##0.00", "$100,000,000,000,000,000,000.00"},  // beyond 15 digits: zeros
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.n, c.pattern), c.expected) << c.n << " with " << c.pattern;
+    // The largest number there is: its 309 digits in groups of three.
+    const std::string largest = formatNumber(1.7976931348623157e308, "#,##0.00");
+    EXPECT_EQ(largest.size(), 309u + 102u + 3u);
+    EXPECT_EQ(largest.substr(0, 24), "179,769,313,486,232,000,");
+    EXPECT_EQ(largest.substr(largest.size() - 7), ",000.00");
 }
 
 TEST(NumberText, HasAtMostFifteenSignificantDigits) {
@@ -70,6 +79,8 @@ TEST(NumberText, HasAtMostFifteenSignificantDigits) {
         {0.1 + 0.2, "0.3", " .3 "},
         {123456789012.25, "123456789012.25", " 123456789012.25 "},
         {1e20, "1E+20", " 1E+20 "},
+        {-1.25e-20, "-1.25E-20", "-1.25E-20 "},
+        {0.000123, "0.000123", " .000123 "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberText(c.n), c.text) << c.n;
