@@ -110,7 +110,7 @@ struct RunFailed {};
 class Run {
   public:
     Run(CalcInputs& in, CaseRecord& r, CalcEffects& fx, ui::Dialogs& dialogs, const CalcFolders& folders)
-        : in_(in), r_(r), fx_(fx), dialogs_(dialogs), folders_(folders) {}
+        : in_(in), r_(r), fx_(fx), dialogs_(dialogs), folders_(folders), amounts_{amounts(0), amounts(1)} {}
 
     void run() {
         fx_.Label95.clear();
@@ -125,6 +125,7 @@ class Run {
         federalCredits();
         stateTax();
         childCare();
+        stateCareCredits();
         stateCredits();
         fica();
         otherDeductions();
@@ -133,11 +134,30 @@ class Run {
     }
 
   private:
+    // The numbers of one parent's column, read once: a run writes none of these boxes.
+    struct Amounts {
+        double wage, selfEmployment, alimony, interest, other1, other2, dependents, qualified, careExpenses;
+        std::array<double, 7> deductions;
+        FilingStatus status;
+    };
+    Amounts amounts(int p) const {
+        const MainInputs& main = in_.Form1;
+        const ParentControls& k = kControls[p];
+        Amounts a{val(main.*k.wage),       val(main.*k.selfEmployment), val(main.*k.alimony),
+                  val(main.*k.interest),   val(main.*k.other1),         val(main.*k.other2),
+                  val(main.*k.dependents), val(main.*k.qualified),      val(main.*k.careExpenses),
+                  {},                      filingStatus(main.*k.status)};
+        for (size_t i = 0; i < a.deductions.size(); ++i)
+            a.deductions[i] = val(main.*k.deductions[i]);
+        return a;
+    }
+    const Amounts& a(int p) const { return amounts_[p]; }
+
     using Slot = Field ParentFields::*;
-    double num(MainText t) const { return val(in_.Form1.*t); }
     double get(int p, Slot f) const { return (r_.*(kFields[p].*f)).num(); }
+    void put(int p, Slot f, double v) { r_.*(kFields[p].*f) = v; }
     void put(int p, Slot f, Value v) { r_.*(kFields[p].*f) = std::move(v); }
-    FilingStatus status(int p) const { return filingStatus(in_.Form1.*kControls[p].status); }
+    FilingStatus status(int p) const { return a(p).status; }
     bool yes(MainText t) const { return in_.Form1.*t == "Yes"; }
     const ParentControls& c(int p) const { return kControls[p]; }
     // An override box's number, when the box is not empty.
@@ -154,20 +174,20 @@ class Run {
     }
     // The four income fields plus each positive other-income amount whose box is ticked.
     double grossIncome(int p, MainCheck box1, MainCheck box2) const {
-        double income = num(c(p).wage) + num(c(p).selfEmployment) + num(c(p).alimony) + num(c(p).interest);
+        double income = a(p).wage + a(p).selfEmployment + a(p).alimony + a(p).interest;
         return income + otherIncome(p, box1, box2);
     }
     double otherIncome(int p, MainCheck box1, MainCheck box2) const {
         double income = 0;
-        const double o1 = num(c(p).other1);
-        const double o2 = num(c(p).other2);
+        const double o1 = a(p).other1;
+        const double o2 = a(p).other2;
         if (o1 > 0 && (box1 == nullptr || in_.Form1.*box1 == 1)) income += o1;
         if (o2 > 0 && (box2 == nullptr || in_.Form1.*box2 == 1)) income += o2;
         return income;
     }
     // Wages plus the other income subject to FICA.
     double ficaWages(int p) const {
-        return num(c(p).wage) + otherIncome(p, c(p).other1Fica, c(p).other2Fica);
+        return a(p).wage + otherIncome(p, c(p).other1Fica, c(p).other2Fica);
     }
 
     // Overrides of federal tax, state tax and FICA at 20 % of the previous run's gross income.
@@ -188,7 +208,7 @@ class Run {
         for (int p = 0; p < 2; ++p)
             put(p, &ParentFields::fyr, grossIncome(p, c(p).other1Federal, c(p).other2Federal));
         for (int p = 0; p < 2; ++p) {
-            const double pe = num(c(p).dependents) + 1;
+            const double pe = a(p).dependents + 1;
             put(p, &ParentFields::pe, pe);
             put(p, &ParentFields::fpe, kPersonalExemption * pe);
         }
@@ -206,7 +226,7 @@ class Run {
     void selfEmploymentTax() {
         for (int p = 0; p < 2; ++p)
             put(p, &ParentFields::set,
-                calculation::selfEmploymentTax(num(c(p).selfEmployment), ficaWages(p)) / 2);
+                calculation::selfEmploymentTax(a(p).selfEmployment, ficaWages(p)) / 2);
     }
 
     void federalTax() {
@@ -236,14 +256,14 @@ class Run {
     void childCare() {
         for (int p = 0; p < 2; ++p) {
             std::string& children = in_.Form1.*c(p).careChildren;
-            const double expenses = num(c(p).careExpenses);
+            const double expenses = a(p).careExpenses;
             if (val(children) == 0 && expenses > 0) {
                 children = "1";
                 dialogs_.msgBox(std::string(c(p).careAlert) + "\r\n\r\n" + kCareAlert);
             }
             put(p, &ParentFields::cce, expenses);
             const CareCredits credits =
-                careCredits(expenses, val(children), num(c(p).wage) + num(c(p).selfEmployment),
+                careCredits(expenses, val(children), a(p).wage + a(p).selfEmployment,
                             get(p, &ParentFields::syr));
             put(p, &ParentFields::fcc, credits.federal);
             put(p, &ParentFields::scc, credits.iowa);
@@ -275,10 +295,14 @@ class Run {
             put(p, &ParentFields::tempc, refund.value_or(tempc));
             put(p, &ParentFields::ncce, override(c(p).careNet).value_or(ncce));
         }
-        if (in_.Form7.Check1 != 1) {
-            for (int p = 0; p < 2; ++p)
-                in_.Form7.*c(p).stateCredits = formatNumber(get(p, &ParentFields::temps), "##0.00");
-        }
+    }
+
+    // The Iowa child care credits of the second child care pass shown as the state credits. (The
+    // first pass's would be replaced before anything reads them.)
+    void stateCareCredits() {
+        if (in_.Form7.Check1 == 1) return;
+        for (int p = 0; p < 2; ++p)
+            in_.Form7.*c(p).stateCredits = formatNumber(get(p, &ParentFields::temps), "##0.00");
     }
 
     void childTaxCredit() {
@@ -286,7 +310,7 @@ class Run {
             put(p, &ParentFields::ctco, 0);
         if (in_.Form7.Check1 == 1) return;
         for (int p = 0; p < 2; ++p) {
-            const double under17 = std::max(0.0, num(c(p).dependents) - val(in_.Form7.*c(p).olderDependents));
+            const double under17 = std::max(0.0, a(p).dependents - val(in_.Form7.*c(p).olderDependents));
             const ChildTaxCredit credit =
                 calculation::childTaxCredit(status(p), get(p, &ParentFields::agi), under17,
                                             get(p, &ParentFields::bftl) - get(p, &ParentFields::tempf));
@@ -336,7 +360,7 @@ class Run {
             put(p, &ParentFields::stl, iowaScheduleTax(get(p, &ParentFields::ntis)));
         for (int p = 0; p < 2; ++p)
             put(p, &ParentFields::iacred,
-                iowaPersonalCredits(status(p), yes(c(p).over65), yes(c(p).blind), num(c(p).dependents)));
+                iowaPersonalCredits(status(p), yes(c(p).over65), yes(c(p).blind), a(p).dependents));
         for (int p = 0; p < 2; ++p) {
             put(p, &ParentFields::liste, 0);
             const double income =
@@ -359,8 +383,9 @@ class Run {
         for (int p = 0; p < 2; ++p) {
             const std::string& credits = in_.Form7.*c(p).stateCredits;
             if (credits.empty()) continue;
-            put(p, &ParentFields::atc, val(credits));
-            put(p, &ParentFields::estl, get(p, &ParentFields::estl) - val(credits));
+            const double amount = val(credits);
+            put(p, &ParentFields::atc, amount);
+            put(p, &ParentFields::estl, get(p, &ParentFields::estl) - amount);
         }
         for (int p = 0; p < 2; ++p) {
             const double refund = get(p, &ParentFields::tempc);
@@ -386,8 +411,8 @@ class Run {
 
     void fica() {
         for (int p = 0; p < 2; ++p) {
-            const double self = num(c(p).selfEmployment);
-            const double ficayr = num(c(p).wage) + self + otherIncome(p, c(p).other1Fica, c(p).other2Fica);
+            const double self = a(p).selfEmployment;
+            const double ficayr = a(p).wage + self + otherIncome(p, c(p).other1Fica, c(p).other2Fica);
             put(p, &ParentFields::ficayr, ficayr);
             const double ssmtd = wageTax(ficayr - self);
             put(p, &ParentFields::ssmtd, ssmtd);
@@ -398,14 +423,14 @@ class Run {
 
     void otherDeductions() {
         for (int p = 0; p < 2; ++p) {
-            const double n = num(c(p).qualified);
+            const double n = a(p).qualified;
             const int index = n >= 5 ? 5 : (n >= 1 ? static_cast<int>(n) : 0);
             put(p, &ParentFields::add, kAdditionalDependents[index] * 12);
         }
         for (int p = 0; p < 2; ++p) {
             double total = 0;
-            for (MainText t : c(p).deductions)
-                total += num(t);
+            for (double amount : a(p).deductions)
+                total += amount;
             put(p, &ParentFields::toad, total + get(p, &ParentFields::ncce) + get(p, &ParentFields::add));
         }
     }
@@ -437,8 +462,13 @@ class Run {
         r_.gp = 0;
         r_.msa = 0;
         if (payer >= 501) {
-            const std::string table =
-                withSeparator(folders_.program) + guidelineTableName(val(in_.Form1.Combo13));
+            const std::string& folder = folders_.program;
+            const std::string name = guidelineTableName(val(in_.Form1.Combo13));
+            std::string table;
+            table.reserve(folder.size() + 1 + name.size());
+            table += folder;
+            if (table.empty() || table.back() != '/') table += '/';
+            table += name;
             const std::optional<double> percent =
                 guidelinePercent(table, wholeDollarsUp(custodial), wholeDollarsUp(payer));
             if (!percent) throw RunFailed{};
@@ -482,6 +512,7 @@ class Run {
     CalcEffects& fx_;
     ui::Dialogs& dialogs_;
     const CalcFolders& folders_;
+    const Amounts amounts_[2];
 };
 
 }  // namespace

@@ -61,6 +61,17 @@ double fieldNumber(const char* p, const char* end) {
     return negative ? -n : n;
 }
 
+// The same for the first field of a line known to hold a comma, which is usually digits alone
+// followed by that comma, as a record's bound.
+double leadingNumber(const char* p, const char* end) {
+    std::uint64_t n = 0;
+    int count = 0;
+    for (unsigned digit; count < 15 && (digit = static_cast<unsigned char>(p[count]) - unsigned{'0'}) <= 9; ++count)
+        n = n * 10 + digit;
+    if (count > 0 && p[count] == ',') return static_cast<double>(n);
+    return fieldNumber(p, end);
+}
+
 // The characters that end a field: the comma and the line ends.
 constexpr std::array<bool, 256> kEndsField = [] {
     std::array<bool, 256> ends{};
@@ -104,35 +115,61 @@ LineMarks scanLine(const char* p, const char* textEnd) {
             line.returns += static_cast<size_t>(_mm_cvtsi128_si32(r)) + static_cast<size_t>(_mm_extract_epi16(r, 4));
             commas = returns = zero;
         };
-        for (int chunks = 1;; ++chunks) {
-            const char* at = p;
-            __m128i fresh = _mm_set1_epi8(-1);
-            const bool last = textEnd - p < 16;
-            if (last) {
-                // The text's last 16 characters, of which the first were read already.
-                at = textEnd - 16;
-                fresh = lanes(textEnd - p);
-            }
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            const unsigned feeds =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(chunk, feed), fresh)));
-            __m128i take = fresh;
-            if (feeds != 0) {
-                const int k = std::countr_zero(feeds);
-                take = _mm_and_si128(fresh, lanes(32 - k));
-                line.end = at + k;
-            } else if (last) {
-                line.end = textEnd;
-            }
-            commas = _mm_sub_epi8(commas, _mm_and_si128(_mm_cmpeq_epi8(chunk, comma), take));
-            returns = _mm_sub_epi8(returns, _mm_and_si128(_mm_cmpeq_epi8(chunk, cr), take));
-            if (line.end) break;
-            p += 16;
-            if (chunks == 255) {
+        // Whole chunks up to the one that holds the line feed or the text's end.
+        const char* at = p;
+        __m128i chunk;
+        __m128i fresh = _mm_set1_epi8(-1);
+        unsigned feeds = 0;
+        int chunks = 0;
+        // Two chunks at a time while neither holds a line feed.
+        while (textEnd - p >= 32) {
+            const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(first, feed), _mm_cmpeq_epi8(second, feed))) != 0)
+                break;
+            commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(first, comma));
+            commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(second, comma));
+            returns = _mm_sub_epi8(returns, _mm_cmpeq_epi8(first, cr));
+            returns = _mm_sub_epi8(returns, _mm_cmpeq_epi8(second, cr));
+            p += 32;
+            if ((chunks += 2) >= 254) {
                 sum();
                 chunks = 0;
             }
         }
+        for (;;) {
+            if (textEnd - p < 16) {
+                // The text's last 16 characters, of which the first were read already.
+                at = textEnd - 16;
+                fresh = lanes(textEnd - p);
+                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(chunk, feed), fresh)));
+                break;
+            }
+            chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feed)));
+            if (feeds != 0) {
+                at = p;
+                break;
+            }
+            commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(chunk, comma));
+            returns = _mm_sub_epi8(returns, _mm_cmpeq_epi8(chunk, cr));
+            p += 16;
+            if (++chunks == 255) {
+                sum();
+                chunks = 0;
+            }
+        }
+        __m128i take = fresh;
+        if (feeds != 0) {
+            const int k = std::countr_zero(feeds);
+            take = _mm_and_si128(fresh, lanes(32 - k));
+            line.end = at + k;
+        } else {
+            line.end = textEnd;
+        }
+        commas = _mm_sub_epi8(commas, _mm_and_si128(_mm_cmpeq_epi8(chunk, comma), take));
+        returns = _mm_sub_epi8(returns, _mm_and_si128(_mm_cmpeq_epi8(chunk, cr), take));
         sum();
         return line;
     }
@@ -202,10 +239,11 @@ class Fields {
             if (last == end) return false;  // the record goes on to the next line
         }
 
-        first = fieldNumber(p_, end);
+        first = leadingNumber(p_, end);
         line_ = p_;
         lineEnd_ = end;
-        p_ = end;
+        // On past the line feed: only blanks and line ends would be skipped before the next record.
+        p_ = line.end < end_ ? line.end + 1 : end_;
         return true;
     }
 

@@ -64,10 +64,18 @@ bool fifteenDigitsExactly(double a, Decimal& d) {
         d.point = e + 2;
         return true;
     }
-    for (int i = 14; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
+    // Two digits at a time from the right, the first on its own.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 13; i >= 1; i -= 2) {
+        const std::uint64_t pair = whole % 100;
+        whole /= 100;
+        d.digits[i] = kPairs[2 * pair];
+        d.digits[i + 1] = kPairs[2 * pair + 1];
     }
+    d.digits[0] = static_cast<char>('0' + whole);
     d.count = 15;
     d.point = e + 1;
     while (d.digits[d.count - 1] == '0')
@@ -239,31 +247,34 @@ std::string numberStyle(double n) {
 }
 
 std::string formatNumber(double n, std::string_view pattern) {
+    // The pattern: literal text, the digit places ("#", "0", "," and "."), literal text.
     size_t begin = 0;
     while (begin < pattern.size() && pattern[begin] != '#' && pattern[begin] != '0')
         ++begin;
     if (begin == pattern.size()) return std::string(pattern);
+    int minWhole = 0;  // zeros before the point
+    bool thousands = false;
+    bool point = false;
+    int decimals = 0, minDecimals = 0;
     size_t end = begin;
-    for (char c; end < pattern.size() && ((c = pattern[end]) == '#' || c == '0' || c == ',' || c == '.');)
-        ++end;
+    for (; end < pattern.size(); ++end) {
+        const char c = pattern[end];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c == '#' || c == '0' || c == ',' || c == '.') {
+            if (!point) {
+                minWhole += c == '0';
+                thousands |= c == ',';
+            } else if (c == '0' || c == '#') {
+                ++decimals;
+                if (c == '0') minDecimals = decimals;
+            }
+        } else {
+            break;
+        }
+    }
     const std::string_view prefix = pattern.substr(0, begin);
     const std::string_view suffix = pattern.substr(end);
-    const std::string_view digits = pattern.substr(begin, end - begin);
-
-    const size_t pointAt = digits.find('.');
-    const std::string_view wholePart = digits.substr(0, pointAt);
-    const std::string_view fractionPart =
-        pointAt == std::string_view::npos ? std::string_view() : digits.substr(pointAt + 1);
-    int minWhole = 0;
-    for (char c : wholePart)
-        if (c == '0') ++minWhole;
-    const bool thousands = wholePart.find(',') != std::string_view::npos;
-    int decimals = 0, minDecimals = 0;
-    for (char c : fractionPart) {
-        if (c == '0' || c == '#') ++decimals;
-        if (c == '0') minDecimals = decimals;
-    }
-
     const bool percent = std::find(prefix.begin(), prefix.end(), '%') != prefix.end() ||
                          std::find(suffix.begin(), suffix.end(), '%') != suffix.end();
     Decimal d = toDecimal(n);
@@ -279,10 +290,10 @@ std::string formatNumber(double n, std::string_view pattern) {
     int fractionDigits = decimals;
     while (fractionDigits > minDecimals && d.at(d.point + fractionDigits - 1) == '0')
         --fractionDigits;
-    const bool point = pointAt != std::string_view::npos && (fractionDigits > 0 || decimals == 0);
+    const bool shownPoint = point && (fractionDigits > 0 || decimals == 0);
 
     std::string out(static_cast<size_t>(d.negative) + prefix.size() + static_cast<size_t>(wholeLength + commas) +
-                        (point ? 1 + static_cast<size_t>(fractionDigits) : 0) + suffix.size(),
+                        (shownPoint ? 1 + static_cast<size_t>(fractionDigits) : 0) + suffix.size(),
                     '0');
     char* q = out.data();
     if (d.negative) *q++ = '-';
@@ -291,7 +302,7 @@ std::string formatNumber(double n, std::string_view pattern) {
         if (commas > 0 && i > 0 && (wholeLength - i) % 3 == 0) *q++ = ',';
         *q++ = i < padding ? '0' : d.at(i - padding);
     }
-    if (point) {
+    if (shownPoint) {
         *q++ = '.';
         for (int i = 0; i < fractionDigits; ++i)
             *q++ = d.at(d.point + i);

@@ -52,6 +52,7 @@ TEST(FormatNumber, ByPattern) {
         {5, "000.0#", "005.0"},                                  // zeros the pattern asks for
         {0.00049, "#0%", "0%"},
         {1e20, "$##,##0.00", "$100,000,000,000,000,000,000.00"},  // beyond 15 digits: zeros
+        {123456789012344.5, "#0.00", "123456789012344.00"},       // the fifteen digits first
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.n, c.pattern), c.expected) << c.n << " with " << c.pattern;
@@ -81,6 +82,10 @@ TEST(NumberText, HasAtMostFifteenSignificantDigits) {
         {1e20, "1E+20", " 1E+20 "},
         {-1.25e-20, "-1.25E-20", "-1.25E-20 "},
         {0.000123, "0.000123", " .000123 "},
+        // An exact half beyond the fifteenth digit goes to the even neighbour.
+        {123456789012345.5, "123456789012346", " 123456789012346 "},
+        {123456789012344.5, "123456789012344", " 123456789012344 "},
+        {999999999999999.5, "1E+15", " 1E+15 "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberText(c.n), c.text) << c.n;

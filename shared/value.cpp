@@ -4,8 +4,7 @@
 
 namespace velt {
 
-double Value::num() const {
-    if (const double* n = std::get_if<double>(&v_)) return *n;
+double Value::textNum() const {
     if (const std::string* s = std::get_if<std::string>(&v_)) return val(*s);
     return 0.0;
 }

@@ -23,11 +23,23 @@ class Value {
     bool isText() const { return std::holds_alternative<std::string>(v_); }
 
     // The value in arithmetic: empty is 0, a text gives its leading number (see val()).
-    double num() const;
+    double num() const {
+        if (const double* n = std::get_if<double>(&v_)) return *n;
+        return textNum();
+    }
     // The value as text: empty is "", a number its plain number text (see numberText()).
     std::string str() const;
 
     void clear() { v_ = std::monostate{}; }
+
+    // A number put in place of the value.
+    Value& operator=(double n) {
+        if (double* held = std::get_if<double>(&v_))
+            *held = n;
+        else
+            v_ = n;
+        return *this;
+    }
 
     // Comparison of two values: two numbers (or a number and empty) compare as numbers; anything
     // with a text compares as text, empty being "" and a number its plain number text.
@@ -35,6 +47,8 @@ class Value {
     friend bool operator==(const Value& a, const Value& b) { return (a <=> b) == 0; }
 
   private:
+    double textNum() const;
+
     std::variant<std::monostate, double, std::string> v_;
 };
 
