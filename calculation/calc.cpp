@@ -139,16 +139,20 @@ class Run {
         double wage, selfEmployment, alimony, interest, other1, other2, dependents, qualified, careExpenses;
         std::array<double, 7> deductions;
         FilingStatus status;
+        bool over65, blind;
     };
     Amounts amounts(int p) const {
         const MainInputs& main = in_.Form1;
         const ParentControls& k = kControls[p];
-        Amounts a{val(main.*k.wage),       val(main.*k.selfEmployment), val(main.*k.alimony),
-                  val(main.*k.interest),   val(main.*k.other1),         val(main.*k.other2),
-                  val(main.*k.dependents), val(main.*k.qualified),      val(main.*k.careExpenses),
-                  {},                      filingStatus(main.*k.status)};
+        // Most boxes are empty.
+        const auto number = [&](MainText box) { return (main.*box).empty() ? 0.0 : val(main.*box); };
+        Amounts a{number(k.wage),       number(k.selfEmployment), number(k.alimony),
+                  number(k.interest),   number(k.other1),         number(k.other2),
+                  number(k.dependents), number(k.qualified),      number(k.careExpenses),
+                  {},                   filingStatus(main.*k.status), main.*k.over65 == "Yes",
+                  main.*k.blind == "Yes"};
         for (size_t i = 0; i < a.deductions.size(); ++i)
-            a.deductions[i] = val(main.*k.deductions[i]);
+            a.deductions[i] = number(k.deductions[i]);
         return a;
     }
     const Amounts& a(int p) const { return amounts_[p]; }
@@ -158,7 +162,6 @@ class Run {
     void put(int p, Slot f, double v) { r_.*(kFields[p].*f) = v; }
     void put(int p, Slot f, Value v) { r_.*(kFields[p].*f) = std::move(v); }
     FilingStatus status(int p) const { return a(p).status; }
-    bool yes(MainText t) const { return in_.Form1.*t == "Yes"; }
     const ParentControls& c(int p) const { return kControls[p]; }
     // An override box's number, when the box is not empty.
     std::optional<double> override(OverrideText box) const {
@@ -213,7 +216,7 @@ class Run {
             put(p, &ParentFields::fpe, kPersonalExemption * pe);
         }
         for (int p = 0; p < 2; ++p)
-            put(p, &ParentFields::oldblind, ageBlindDeduction(status(p), yes(c(p).over65), yes(c(p).blind)));
+            put(p, &ParentFields::oldblind, ageBlindDeduction(status(p), a(p).over65, a(p).blind));
         for (int p = 0; p < 2; ++p)
             put(p, &ParentFields::fs,
                 override(c(p).federalStandard).value_or(federalStandardDeduction(status(p))));
@@ -360,13 +363,13 @@ class Run {
             put(p, &ParentFields::stl, iowaScheduleTax(get(p, &ParentFields::ntis)));
         for (int p = 0; p < 2; ++p)
             put(p, &ParentFields::iacred,
-                iowaPersonalCredits(status(p), yes(c(p).over65), yes(c(p).blind), a(p).dependents));
+                iowaPersonalCredits(status(p), a(p).over65, a(p).blind, a(p).dependents));
         for (int p = 0; p < 2; ++p) {
             put(p, &ParentFields::liste, 0);
             const double income =
                 get(p, &ParentFields::syr) - get(p, &ParentFields::stset) - get(p, &ParentFields::sspo);
             put(p, &ParentFields::tntis, income);
-            if (iowaLowIncomeExempt(status(p), yes(c(p).over65), income)) {
+            if (iowaLowIncomeExempt(status(p), a(p).over65, income)) {
                 put(p, &ParentFields::stl, 0);
                 put(p, &ParentFields::liste, 1);
             }
@@ -491,19 +494,20 @@ class Run {
             fx_.Label40Visible = true;
             fx_.Label40 = "Beyond Guidelines: Actual % is " + formatNumber(r_.gp.num() * payer, "$#,#0.00");
         }
-        fx_.Label95 = numberText(r_.msa.num());
         scenarioResults(r_.msa.num());
 
+        // The net amount shown is the one after the extraordinary visitation credit, where one
+        // applies.
         const std::optional<double> credit = visitationCredit(in_.Form1.Combo14);
-        if (!credit || r_.mincs.num() == 1) return;
+        if (!credit || r_.mincs.num() == 1) {
+            fx_.Label95 = numberText(r_.msa.num());
+            return;
+        }
         const double msa = r_.msa.num();
         r_.emsa = msa - *credit * msa;
-        fx_.Label95 = numberText(r_.emsa.num());
         const double least = minimumSupport(*children, true);
-        if (r_.emsa.num() < least) {
-            r_.emsa = least;
-            fx_.Label95 = numberText(least);
-        }
+        if (r_.emsa.num() < least) r_.emsa = least;
+        fx_.Label95 = numberText(r_.emsa.num());
         scenarioResults(r_.emsa.num());
     }
 

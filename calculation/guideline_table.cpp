@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -201,9 +202,10 @@ class Fields {
     // The number at `position` of the record just read.
     double wanted(size_t position) const {
         if (!line_) return wanted_;
+        // The line holds 14 commas: the field after the position-th.
         const char* q = line_;
-        for (size_t seen = 0; seen < position; ++q)
-            seen += *q == ',';
+        for (size_t seen = 0; seen < position; ++seen)
+            q = static_cast<const char*>(std::memchr(q, ',', static_cast<size_t>(lineEnd_ - q))) + 1;
         return fieldNumber(q, lineEnd_);
     }
 

@@ -193,39 +193,37 @@ std::optional<double> numberIn(std::string_view text) {
 }
 
 double val(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    const size_t first = i;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const first = p;
+    // The first 15 digits as a whole number, and how many of them stand after the point.
     std::uint64_t mantissa = 0;
     int digits = 0;
     int decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            if (digits <= 15) {
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-                if (point) ++decimals;
+    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++digits)
+        if (digits < 15) mantissa = mantissa * 10 + digit;
+    if (p < end && *p == '.') {
+        ++p;
+        for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++digits) {
+            if (digits < 15) {
+                mantissa = mantissa * 10 + digit;
+                ++decimals;
             }
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
         }
     }
     if (digits == 0) return 0.0;
     double n = 0.0;
     if (digits <= 15) {
         static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         // Both operands are exact, so the one rounding of the division gives the nearest double.
         n = static_cast<double>(mantissa) / kPowers[decimals];
     } else {
-        std::from_chars(text.data() + first, text.data() + i, n);
+        std::from_chars(first, p, n);
     }
     return negative ? -n : n;
 }
