@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <string_view>
 
@@ -11,7 +12,6 @@
 #include "calculation/guideline_table.h"
 #include "calculation/iowa_tax.h"
 #include "calculation/network.h"
-#include "shared/folders.h"
 #include "shared/numbers.h"
 
 namespace velt::calculation {
@@ -465,15 +465,18 @@ class Run {
         r_.gp = 0;
         r_.msa = 0;
         if (payer >= 501) {
+            // The table's path; one longer than the system takes could not be opened either.
             const std::string& folder = folders_.program;
             const std::string name = guidelineTableName(val(in_.Form1.Combo13));
-            std::string table;
-            table.reserve(folder.size() + 1 + name.size());
-            table += folder;
-            if (table.empty() || table.back() != '/') table += '/';
-            table += name;
-            const std::optional<double> percent =
-                guidelinePercent(table, wholeDollarsUp(custodial), wholeDollarsUp(payer));
+            char table[PATH_MAX];
+            const bool separator = folder.empty() || folder.back() != '/';
+            std::optional<double> percent;
+            if (folder.size() + separator + name.size() < sizeof table) {
+                char* end = std::copy(folder.begin(), folder.end(), table);
+                if (separator) *end++ = '/';
+                *std::copy(name.begin(), name.end(), end) = '\0';
+                percent = guidelinePercent(table, wholeDollarsUp(custodial), wholeDollarsUp(payer));
+            }
             if (!percent) throw RunFailed{};
             r_.gp = *percent / 100;
             r_.msa = r_.gp.num() * std::min(payer, 10000.0);

@@ -65,6 +65,27 @@ double fieldNumber(const char* p, const char* end) {
 // The same for the first field of a line known to hold a comma, which is usually digits alone
 // followed by that comma, as a record's bound.
 double leadingNumber(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - p >= 8) {
+            // Eight characters at once, the first in the lowest byte: a byte is a digit when its
+            // upper half is 3 and stays 3 with 6 added. (A carry out of a byte of FA or more only
+            // reaches the bytes after it.)
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+            constexpr std::uint64_t kThrees = 0x3030303030303030u;
+            const std::uint64_t other = ((v & kHigh) ^ kThrees) | (((v + 0x0606060606060606u) & kHigh) ^ kThrees);
+            const int count = other == 0 ? 8 : std::countr_zero(other) / 8;
+            if (count > 0 && count < 8 && p[count] == ',') {
+                // The digits moved up to the top bytes, then joined in pairs, fours and eights.
+                std::uint64_t x = (v - kThrees) << (8 * (8 - count));
+                x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+                x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+                x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
+                return static_cast<double>(x);
+            }
+        }
+    }
     std::uint64_t n = 0;
     int count = 0;
     for (unsigned digit; count < 15 && (digit = static_cast<unsigned char>(p[count]) - unsigned{'0'}) <= 9; ++count)
@@ -277,7 +298,9 @@ std::string guidelineTableName(double children) {
         file = 5;
     else if (children > 1)
         file = static_cast<int>(children);
-    return "vltnoc" + std::to_string(file);
+    std::string name = "vltnoc";
+    name += static_cast<char>('0' + file);
+    return name;
 }
 
 double wholeDollarsUp(double monthly) {
@@ -312,8 +335,8 @@ std::optional<double> searchGuidelineTable(std::string_view table, double custod
     return percent;
 }
 
-std::optional<double> guidelinePercent(const std::string& path, double custodial, double payer) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<double> guidelinePercent(const char* path, double custodial, double payer) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     // A table is a few kilobytes: one read normally takes it whole, and a read that does not fill
     // the buffer has reached the end of the file.

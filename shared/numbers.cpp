@@ -220,8 +220,9 @@ double val(std::string_view text) {
     if (digits <= 15) {
         static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        // Both operands are exact, so the one rounding of the division gives the nearest double.
-        n = static_cast<double>(mantissa) / kPowers[decimals];
+        // Both operands are exact, so the one rounding of the division gives the nearest double;
+        // a whole number needs none.
+        n = decimals == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[decimals];
     } else {
         std::from_chars(first, p, n);
     }
