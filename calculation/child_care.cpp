@@ -1,17 +1,25 @@
 #include "calculation/child_care.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velt::calculation {
 
 double federalCareRate(double earnedIncome) {
     if (earnedIncome <= 15000) return 0.35;
     if (earnedIncome > 43000) return 0.20;
-    // One point less for each 2,000 (or part of it) above 15,000.
-    double rate = 35;
-    for (double limit = 15000; earnedIncome > limit; limit += 2000)
-        rate -= 1;
-    return rate / 100;
+    // One point less for each 2,000 (or part of it) above 15,000: one for each of 15,000, 17,000,
+    // ... 41,000 that the income is above.
+    int points = 0;
+    for (int limit = 15000; limit <= 41000; limit += 2000)
+        points += earnedIncome > limit;
+    static constexpr auto kRates = [] {
+        std::array<double, 15> rates{};
+        for (int i = 0; i < 15; ++i)
+            rates[i] = (35 - i) / 100.0;
+        return rates;
+    }();
+    return kRates[points];
 }
 
 double iowaCareRate(double stateIncome) {
