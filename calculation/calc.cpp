@@ -146,10 +146,18 @@ class Run {
         const ParentControls& k = kControls[p];
         // Most boxes are empty.
         const auto number = [&](MainText box) { return (main.*box).empty() ? 0.0 : val(main.*box); };
-        Amounts a{number(k.wage),       number(k.selfEmployment), number(k.alimony),
-                  number(k.interest),   number(k.other1),         number(k.other2),
-                  number(k.dependents), number(k.qualified),      number(k.careExpenses),
-                  {},                   filingStatus(main.*k.status), main.*k.over65 == "Yes",
+        Amounts a{number(k.wage),
+                  number(k.selfEmployment),
+                  number(k.alimony),
+                  number(k.interest),
+                  number(k.other1),
+                  number(k.other2),
+                  number(k.dependents),
+                  number(k.qualified),
+                  number(k.careExpenses),
+                  {},
+                  filingStatus(main.*k.status),
+                  main.*k.over65 == "Yes",
                   main.*k.blind == "Yes"};
         for (size_t i = 0; i < a.deductions.size(); ++i)
             a.deductions[i] = number(k.deductions[i]);
@@ -189,9 +197,7 @@ class Run {
         return income;
     }
     // Wages plus the other income subject to FICA.
-    double ficaWages(int p) const {
-        return a(p).wage + otherIncome(p, c(p).other1Fica, c(p).other2Fica);
-    }
+    double ficaWages(int p) const { return a(p).wage + otherIncome(p, c(p).other1Fica, c(p).other2Fica); }
 
     // Overrides of federal tax, state tax and FICA at 20 % of the previous run's gross income.
     void twentyPercent() {
@@ -228,8 +234,7 @@ class Run {
 
     void selfEmploymentTax() {
         for (int p = 0; p < 2; ++p)
-            put(p, &ParentFields::set,
-                calculation::selfEmploymentTax(a(p).selfEmployment, ficaWages(p)) / 2);
+            put(p, &ParentFields::set, calculation::selfEmploymentTax(a(p).selfEmployment, ficaWages(p)) / 2);
     }
 
     void federalTax() {
@@ -265,9 +270,8 @@ class Run {
                 dialogs_.msgBox(std::string(c(p).careAlert) + "\r\n\r\n" + kCareAlert);
             }
             put(p, &ParentFields::cce, expenses);
-            const CareCredits credits =
-                careCredits(expenses, val(children), a(p).wage + a(p).selfEmployment,
-                            get(p, &ParentFields::syr));
+            const CareCredits credits = careCredits(expenses, val(children), a(p).wage + a(p).selfEmployment,
+                                                    get(p, &ParentFields::syr));
             put(p, &ParentFields::fcc, credits.federal);
             put(p, &ParentFields::scc, credits.iowa);
             put(p, &ParentFields::sfcctc, credits.federal + credits.iowa);

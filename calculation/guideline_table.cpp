@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,8 +53,9 @@ double fieldNumber(const char* p, const char* end) {
             break;
         }
     }
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double scale = kPowers[std::min(decimals, 22)];  // exact
     for (int i = 22; i < decimals; ++i)
         scale *= 10;
@@ -74,7 +75,8 @@ double leadingNumber(const char* p, const char* end) {
             std::memcpy(&v, p, 8);
             constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
             constexpr std::uint64_t kThrees = 0x3030303030303030u;
-            const std::uint64_t other = ((v & kHigh) ^ kThrees) | (((v + 0x0606060606060606u) & kHigh) ^ kThrees);
+            const std::uint64_t other =
+                ((v & kHigh) ^ kThrees) | (((v + 0x0606060606060606u) & kHigh) ^ kThrees);
             const int count = other == 0 ? 8 : std::countr_zero(other) / 8;
             if (count > 0 && count < 8 && p[count] == ',') {
                 // The digits moved up to the top bytes, then joined in pairs, fours and eights.
@@ -88,7 +90,8 @@ double leadingNumber(const char* p, const char* end) {
     }
     std::uint64_t n = 0;
     int count = 0;
-    for (unsigned digit; count < 15 && (digit = static_cast<unsigned char>(p[count]) - unsigned{'0'}) <= 9; ++count)
+    for (unsigned digit; count < 15 && (digit = static_cast<unsigned char>(p[count]) - unsigned{'0'}) <= 9;
+         ++count)
         n = n * 10 + digit;
     if (count > 0 && p[count] == ',') return static_cast<double>(n);
     return fieldNumber(p, end);
@@ -133,8 +136,10 @@ LineMarks scanLine(const char* p, const char* textEnd) {
         const auto sum = [&] {
             const __m128i c = _mm_sad_epu8(commas, zero);
             const __m128i r = _mm_sad_epu8(returns, zero);
-            line.commas += static_cast<size_t>(_mm_cvtsi128_si32(c)) + static_cast<size_t>(_mm_extract_epi16(c, 4));
-            line.returns += static_cast<size_t>(_mm_cvtsi128_si32(r)) + static_cast<size_t>(_mm_extract_epi16(r, 4));
+            line.commas +=
+                static_cast<size_t>(_mm_cvtsi128_si32(c)) + static_cast<size_t>(_mm_extract_epi16(c, 4));
+            line.returns +=
+                static_cast<size_t>(_mm_cvtsi128_si32(r)) + static_cast<size_t>(_mm_extract_epi16(r, 4));
             commas = returns = zero;
         };
         // Whole chunks up to the one that holds the line feed or the text's end.
@@ -147,7 +152,8 @@ LineMarks scanLine(const char* p, const char* textEnd) {
         while (textEnd - p >= 32) {
             const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(first, feed), _mm_cmpeq_epi8(second, feed))) != 0)
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(first, feed), _mm_cmpeq_epi8(second, feed))) !=
+                0)
                 break;
             commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(first, comma));
             commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(second, comma));
@@ -165,7 +171,8 @@ LineMarks scanLine(const char* p, const char* textEnd) {
                 at = textEnd - 16;
                 fresh = lanes(textEnd - p);
                 chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(chunk, feed), fresh)));
+                feeds = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(chunk, feed), fresh)));
                 break;
             }
             chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -252,7 +259,7 @@ class Fields {
         const char* end = returnEnds ? line.end - 1 : line.end;
         if (line.commas != kRecordSize - 1 || line.returns != (returnEnds ? 1u : 0u)) return false;
         // The last field holds a number unless nothing but blanks follows the last comma.
-        if (end[-1] == ',' ) return false;
+        if (end[-1] == ',') return false;
         if (end[-1] == ' ' || end[-1] == '\t') {
             const char* last = end;
             while (last > p_ && last[-1] != ',')

@@ -82,11 +82,11 @@ TEST(GuidelineTableSearch, AnyLayoutOfTheSameNumbersGivesTheSameResult) {
         lastApart += line.substr(0, comma + 1) + "\r\n" + line.substr(comma + 1) + "\r\n";
     }
     const std::string layouts[] = {
-        relaidOut(table, "\r\n", "\r"),          // old carriage-return line ends
-        relaidOut(table, "\r\n", "\n"),          // line feeds only
-        relaidOut(table, "\r\n", ","),           // one long line
-        relaidOut(table, ", ", ",\r\n"),         // one number a line
-        relaidOut(table, "\r\n", "\r\n\r\n  "),  // blank lines and indented records
+        relaidOut(table, "\r\n", "\r"),                       // old carriage-return line ends
+        relaidOut(table, "\r\n", "\n"),                       // line feeds only
+        relaidOut(table, "\r\n", ","),                        // one long line
+        relaidOut(table, ", ", ",\r\n"),                      // one number a line
+        relaidOut(table, "\r\n", "\r\n\r\n  "),               // blank lines and indented records
         relaidOut(table, ", ", "," + std::string(300, ' ')),  // records of over 4,000 characters
         lastApart,
     };
@@ -107,7 +107,8 @@ TEST(GuidelineTableSearch, RandomLayoutsGiveWhatTheNumbersSay) {
     std::mt19937 random(20070101);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     // Between two numbers of a record, and after the last number of a record.
-    const char* const within[] = {",", ",", ",", ", ", " ,", ",\r\n", ",\n", "\r\n", "\n", "\r", ",\n\n  ", "\t,\t"};
+    const char* const within[] = {",",   ",",    ",",  ", ", " ,",      ",\r\n",
+                                  ",\n", "\r\n", "\n", "\r", ",\n\n  ", "\t,\t"};
     const char* const after[] = {"\r\n", "\r\n", "\n", "\r", "\r\n\r\n", ",\r\n", " \r\n", ","};
     for (int t = 0; t < 400; ++t) {
         const bool usual = t % 2 == 0;  // half of them one record a line, as the supplied tables
@@ -133,7 +134,8 @@ TEST(GuidelineTableSearch, RandomLayoutsGiveWhatTheNumbersSay) {
             const double custodial = pick(bound + 300);
             const double payer = 501 + pick(11000);
             size_t column = 14;
-            const double payerBounds[] = {600, 700, 800, 900, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+            const double payerBounds[] = {600,  700,  800,  900,  1000, 2000, 3000,
+                                          4000, 5000, 6000, 7000, 8000, 9000};
             for (size_t i = 0; i < std::size(payerBounds); ++i)
                 if (payer <= payerBounds[i]) {
                     column = i + 1;
@@ -148,7 +150,8 @@ TEST(GuidelineTableSearch, RandomLayoutsGiveWhatTheNumbersSay) {
                     break;
                 }
             if (!found && custodial > bound) expected = tenths.back()[column] / 10.0;
-            EXPECT_EQ(search(text, custodial, payer), expected) << "table " << t << ", " << custodial << ", " << payer;
+            EXPECT_EQ(search(text, custodial, payer), expected)
+                << "table " << t << ", " << custodial << ", " << payer;
         }
     }
 }

@@ -204,11 +204,13 @@ double val(std::string_view text) {
     std::uint64_t mantissa = 0;
     int digits = 0;
     int decimals = 0;
-    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++digits)
+    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9;
+         ++p, ++digits)
         if (digits < 15) mantissa = mantissa * 10 + digit;
     if (p < end && *p == '.') {
         ++p;
-        for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p, ++digits) {
+        for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9;
+             ++p, ++digits) {
             if (digits < 15) {
                 mantissa = mantissa * 10 + digit;
                 ++decimals;
@@ -291,7 +293,8 @@ std::string formatNumber(double n, std::string_view pattern) {
         --fractionDigits;
     const bool shownPoint = point && (fractionDigits > 0 || decimals == 0);
 
-    std::string out(static_cast<size_t>(d.negative) + prefix.size() + static_cast<size_t>(wholeLength + commas) +
+    std::string out(static_cast<size_t>(d.negative) + prefix.size() +
+                        static_cast<size_t>(wholeLength + commas) +
                         (shownPoint ? 1 + static_cast<size_t>(fractionDigits) : 0) + suffix.size(),
                     '0');
     char* q = out.data();

@@ -48,8 +48,8 @@ TEST(FormatNumber, ByPattern) {
         {0, "#0%", "0%"},
         {1.005, "###0.00", "1.01"},
         {0.29 * 100, "###0.00", "29.00"},
-        {-9.995, "#,#0.00", "-10.00"},                           // the rounding carries a digit
-        {5, "000.0#", "005.0"},                                  // zeros the pattern asks for
+        {-9.995, "#,#0.00", "-10.00"},  // the rounding carries a digit
+        {5, "000.0#", "005.0"},         // zeros the pattern asks for
         {0.00049, "#0%", "0%"},
         {1e20, "$##,##0.00", "$100,000,000,000,000,000,000.00"},  // beyond 15 digits: zeros
         {123456789012344.5, "#0.00", "123456789012344.00"},       // the fifteen digits first
