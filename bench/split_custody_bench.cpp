@@ -6,10 +6,23 @@
 #include "calculation/credits_window.h"
 #include "shared/case_record.h"
 #include "shared/folders.h"
+#include "shared/testing/temp_folder.h"
 
 namespace {
 
 using velt::Form1;
+
+// The program writes its settings files into the current folder: a benchmark's program runs in a
+// folder of its own, made before the program starts and left afterwards.
+class OwnFolder {
+  public:
+    OwnFolder() { velt::setCurrentFolder(folder_.folder()); }
+    ~OwnFolder() { velt::setCurrentFolder(previous_); }
+
+  private:
+    velt::testing::TempFolder folder_;
+    std::string previous_ = velt::currentFolder();
+};
 
 // A two-parent case of two support children on a program's windows.
 void enterCase(velt::Program& program) {
@@ -30,6 +43,7 @@ void enterCase(velt::Program& program) {
 // An edit in split custody: the changed amount, then the calculation and the split pass, up to the
 // net amount on the screen.
 void BM_SplitCustodyEdit(benchmark::State& state) {
+    OwnFolder here;
     velt::testing::ProgramParts parts;
     parts.folder.seedFromData();
     enterCase(parts.program);
@@ -49,6 +63,7 @@ BENCHMARK(BM_SplitCustodyEdit)->Unit(benchmark::kMicrosecond);
 
 // One calculation run on the windows, its guideline table read included.
 void BM_CalcRunOnWindows(benchmark::State& state) {
+    OwnFolder here;
     velt::testing::ProgramParts parts;
     parts.folder.seedFromData();
     enterCase(parts.program);

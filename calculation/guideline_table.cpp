@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -24,70 +23,31 @@ constexpr std::array<double, 13> kPayerBounds = {600,  700,  800,  900,  1000, 2
                                                  4000, 5000, 6000, 7000, 8000, 9000};
 
 // The leading number of a field: blanks skipped, an optional sign, digits with at most one point.
-// The digits are taken as a whole number, exactly up to 15 of them, and divided once by the power
-// of ten of the decimals.
 double fieldNumber(const char* p, const char* end) {
     while (p < end && (*p == ' ' || *p == '\t'))
         ++p;
     bool negative = false;
     if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    std::uint64_t exact = 0;  // the first 15 digits
-    double digits = 0;        // all of them, once there are more
-    int count = 0;
-    int decimals = 0;
+    double digits = 0;
+    double scale = 1;
     bool point = false;
     for (; p < end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit <= 9) {
-            if (count < 15) {
-                exact = exact * 10 + digit;
-            } else {
-                if (count == 15) digits = static_cast<double>(exact);
-                digits = digits * 10 + digit;
-            }
-            ++count;
-            if (point) ++decimals;
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + (*p - '0');
+            if (point) scale *= 10;
         } else if (*p == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    double scale = kPowers[std::min(decimals, 22)];  // exact
-    for (int i = 22; i < decimals; ++i)
-        scale *= 10;
-    const double n = (count <= 15 ? static_cast<double>(exact) : digits) / scale;
+    const double n = digits / scale;
     return negative ? -n : n;
 }
 
 // The same for the first field of a line known to hold a comma, which is usually digits alone
 // followed by that comma, as a record's bound.
 double leadingNumber(const char* p, const char* end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        if (end - p >= 8) {
-            // Eight characters at once, the first in the lowest byte: a byte is a digit when its
-            // upper half is 3 and stays 3 with 6 added. (A carry out of a byte of FA or more only
-            // reaches the bytes after it.)
-            std::uint64_t v;
-            std::memcpy(&v, p, 8);
-            constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
-            constexpr std::uint64_t kThrees = 0x3030303030303030u;
-            const std::uint64_t other =
-                ((v & kHigh) ^ kThrees) | (((v + 0x0606060606060606u) & kHigh) ^ kThrees);
-            const int count = other == 0 ? 8 : std::countr_zero(other) / 8;
-            if (count > 0 && count < 8 && p[count] == ',') {
-                // The digits moved up to the top bytes, then joined in pairs, fours and eights.
-                std::uint64_t x = (v - kThrees) << (8 * (8 - count));
-                x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
-                x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
-                x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFu;
-                return static_cast<double>(x);
-            }
-        }
-    }
     std::uint64_t n = 0;
     int count = 0;
     for (unsigned digit; count < 15 && (digit = static_cast<unsigned char>(p[count]) - unsigned{'0'}) <= 9;

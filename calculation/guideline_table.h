@@ -31,9 +31,6 @@ std::optional<double> searchGuidelineTable(std::string_view table, double custod
 
 // The same over a table file; nothing when the file is missing or unreadable, or ends too soon.
 std::optional<double> guidelinePercent(const char* path, double custodial, double payer);
-inline std::optional<double> guidelinePercent(const std::string& path, double custodial, double payer) {
-    return guidelinePercent(path.c_str(), custodial, payer);
-}
 
 // Minimum monthly support by number of support children (1: 50, 2: 75, 3: 100, more: 125); 0 for
 // fewer than one. `aboveThree` counts any number above 3 as "4 or more", as the visitation credit

@@ -172,9 +172,9 @@ TEST(GuidelineTableSearch, FailsWhenTheTextEndsBeforeTheSearchStops) {
 TEST(GuidelinePercent, ReadsTheFileAndFailsWhenItIsMissing) {
     velt::testing::TempFolder folder;
     ASSERT_TRUE(replaceFile(folder / "vltnoc2", fixtureTable()));
-    EXPECT_DOUBLE_EQ(guidelinePercent((folder / "vltnoc2").string(), 150, 2574).value_or(-1), 7.02);
-    EXPECT_FALSE(guidelinePercent((folder / "vltnoc3").string(), 150, 2574));
-    EXPECT_FALSE(guidelinePercent(folder.folder(), 150, 2574));  // a folder is no table
+    EXPECT_DOUBLE_EQ(guidelinePercent((folder / "vltnoc2").c_str(), 150, 2574).value_or(-1), 7.02);
+    EXPECT_FALSE(guidelinePercent((folder / "vltnoc3").c_str(), 150, 2574));
+    EXPECT_FALSE(guidelinePercent(folder.folder().c_str(), 150, 2574));  // a folder is no table
 }
 
 TEST(GuidelineTableName, OneFileForEachNumberOfChildrenUpToFive) {
