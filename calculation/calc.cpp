@@ -403,9 +403,10 @@ class Run {
         }
         for (int p = 0; p < 2; ++p) {
             put(p, &ParentFields::sts, 0);
+            // A district without a rate has none: the rate shown is always the one applied.
             const std::optional<double> rate = surtaxRate(in_.Form7.*c(p).district);
+            put(p, &ParentFields::stsp, rate.value_or(0));
             if (!rate) continue;
-            put(p, &ParentFields::stsp, *rate);
             const double tax = get(p, &ParentFields::estl);
             if (tax > 0) {
                 put(p, &ParentFields::sts, tax * *rate);

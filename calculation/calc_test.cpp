@@ -281,10 +281,11 @@ TEST_F(Calc, SchoolDistrictSurtaxIsAddedToAPositiveTax) {
     EXPECT_NEAR(record.ncsts.num(), 175.6005, 1e-9);
     EXPECT_NEAR(record.estl1.num(), 1931.6055, 1e-9);
 
-    in.Form7.Combo3 = "(none selected)";  // no surtax; the rate stays as it was
+    in.Form7.Combo3 = "(none selected)";  // no surtax, and no rate left from the district before
     run();
     EXPECT_EQ(record.ncsts.num(), 0);
-    EXPECT_DOUBLE_EQ(record.ncstsp.num(), 0.10);
+    EXPECT_EQ(record.ncstsp.num(), 0);
+    EXPECT_FALSE(record.ncstsp.isEmpty());
     EXPECT_NEAR(record.estl1.num(), 1756.005, 1e-9);
 }
 

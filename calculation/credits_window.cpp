@@ -74,8 +74,11 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
         amount->onKeyPress = [amount](int& ascii) {
             filterNumeric(amount->text(), ascii, NumericFilter::Capped);
         };
-        amount->onLostFocus = [amount] {
+        // A credit typed is an input like any other: the support shown is calculated with it (or,
+        // while the amounts fill themselves, the box shows the credit the calculation takes).
+        amount->onLostFocus = [this, amount] {
             if (!amount->text().empty()) amount->setText(amountFormat(amount->text()));
+            recalculate();
         };
     }
     for (ui::ComboBox* dependents : {&Combo1, &Combo2}) {
@@ -90,6 +93,10 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
         district->setSorted(true);
     }
     auto reading = [this] { return windows_.form1().f7old.num() == 1; };
+    // Ticked, the typed amounts count; unticked, the calculation fills them: either way at once.
+    Check1.onClick = [this, reading] {
+        if (!reading()) recalculate();
+    };
     Combo3.onClick = [this] {
         recalculate();
         Text1.setFocus();
@@ -162,8 +169,10 @@ void Form7::ccolors() {
         c->setBackColor(*colour);
 }
 
+// The lists are filled once for the window (at start-up or at its first activation); later
+// activations leave them, and the district chosen, as they are.
 void Form7::fillDistricts() {
-    if (Combo3.listCount() > 100 && Combo4.listCount() > 100) return;
+    if (Combo3.listCount() > 0 || Combo4.listCount() > 0) return;
     const std::optional<std::vector<std::string>> lines = readLines(windows_.folder() + kSurtaxFile);
     if (!lines) return;
     for (const std::string& line : *lines) {

@@ -123,10 +123,12 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
     onLoad = [this] { Command3.press(); };
 }
 
+// Left for another window, it closes: the next opening starts again from the case as it stands
+// then, so this year's lists never put back claims and statuses the main window no longer holds.
 void Form15::leave() {
     windows_.record().everyotheryear = 0;
     windows_.form1().show();
-    hide();
+    unload();
 }
 
 void Form15::rowLabels() {

@@ -109,17 +109,114 @@ TEST_F(FeedingWindows, OverrideBoxesTakeDigitsAndOnePointAndEnterMovesOn) {
         user::key(overrides, ui::key::Enter);
         EXPECT_TRUE(s.to->hasFocus()) << s.from->name();
     }
-    // Clear empties every box; nothing is recalculated until the next run.
+    // Clear empties every box and calculates the case without them.
     const int before = calculations;
     overrides.Command3.press();
     for (ui::TextBox* box : overrides.boxes())
         EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(calculations, before);
+    EXPECT_EQ(calculations, before + 1);
     dialogs.expectMessage().withTextContaining("This allows you to decide");
     ASSERT_TRUE(user::click(overrides.Command4));
     EXPECT_TRUE(overrides.Text31.hasFocus());
     user::key(overrides, ui::key::Escape);
     EXPECT_FALSE(overrides.visible());
+}
+
+TEST_F(FeedingWindows, TheSupportShownFollowsClearAndTheSpousalSupportSwitch) {
+    Form11& overrides = program.form11();
+    const std::string plain = main.Label95.caption();
+    const double federalTax = program.record().ftl1.num();
+    // An override typed, then taken away by Clear: the main window shows the plain support again at
+    // once, whether the window is left with Done or with Esc.
+    for (bool done : {true, false}) {
+        SCOPED_TRACE(done ? "Done" : "Esc");
+        main.List1.setListIndex(8);
+        ASSERT_TRUE(overrides.visible());
+        ASSERT_TRUE(user::type(overrides.Text31, "75"));
+        ASSERT_TRUE(user::focus(overrides.Text32));
+        ASSERT_NE(main.Label95.caption(), plain);
+        EXPECT_EQ(program.record().ftl1.num(), 75);
+        ASSERT_TRUE(user::click(overrides.Command3));
+        if (done)
+            ASSERT_TRUE(user::click(overrides.Command2));
+        else
+            user::key(overrides, ui::key::Escape);
+        EXPECT_FALSE(overrides.visible());
+        EXPECT_EQ(main.Label95.caption(), plain);
+        EXPECT_DOUBLE_EQ(program.record().ftl1.num(), federalTax);
+    }
+
+    // Spousal support paid under a prior order: keeping it in taxable income raises the taxes, and the
+    // support shown changes as the box is ticked and unticked.
+    main.Text16.setText("6000");
+    program.calc();
+    const std::string deducted = main.Label95.caption();
+    const double deductedTax = program.record().ftl1.num();
+    main.List1.setListIndex(8);
+    ASSERT_TRUE(user::click(overrides.Check1));
+    EXPECT_GT(program.record().ftl1.num(), deductedTax);
+    EXPECT_NE(main.Label95.caption(), deducted);
+    ASSERT_TRUE(user::click(overrides.Check1));
+    EXPECT_DOUBLE_EQ(program.record().ftl1.num(), deductedTax);
+    EXPECT_EQ(main.Label95.caption(), deducted);
+}
+
+TEST_F(FeedingWindows, ACreditTypedOrTheAutomaticSwitchRecalculatesAtOnce) {
+    Form7& credits = program.form7();
+    main.List1.setListIndex(5);
+    ASSERT_TRUE(user::click(main.Command23));
+    const std::string computedCredit = credits.Text2.text();
+    const double federalTax = program.record().ftl1.num();
+    ASSERT_GT(federalTax, 500);
+    // Ticked: the typed credit is taken off the federal tax as the box is left.
+    ASSERT_TRUE(user::click(credits.Check1));
+    ASSERT_TRUE(user::focus(credits.Text2));
+    ASSERT_TRUE(user::type(credits.Text2, "\b\b\b\b\b\b\b\b\b\b"));
+    ASSERT_TRUE(user::type(credits.Text2, "500"));
+    const int before = calculations;
+    ASSERT_TRUE(user::focus(credits.Text3));
+    EXPECT_EQ(calculations, before + 1);
+    EXPECT_EQ(credits.Text2.text(), "500.00");
+    EXPECT_NE(program.record().ftl1.num(), federalTax);
+    const std::string typed = main.Label95.caption();
+    // Unticked: the calculation fills the credit again and the support follows.
+    ASSERT_TRUE(user::click(credits.Check1));
+    EXPECT_EQ(credits.Text2.text(), computedCredit);
+    EXPECT_DOUBLE_EQ(program.record().ftl1.num(), federalTax);
+    EXPECT_NE(main.Label95.caption(), typed);
+}
+
+TEST_F(FeedingWindows, TheSurtaxListIsFilledOnceAndTheChosenDistrictsStay) {
+    const std::optional<std::vector<std::string>> lines = readLines(folder / "vltsrtx.txt");
+    ASSERT_TRUE(lines && lines->size() > 2);
+    const int districts = static_cast<int>(lines->size());
+    Form7& credits = program.form7();
+    main.List1.setListIndex(5);
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(user::click(main.Command23));
+        ASSERT_TRUE(credits.visible());
+        EXPECT_EQ(credits.Combo3.listCount(), districts);
+        EXPECT_EQ(credits.Combo4.listCount(), districts);
+        if (opening == 1) {
+            ASSERT_TRUE(user::pick(credits.Combo3, 2));
+            ASSERT_TRUE(user::pick(credits.Combo4, 1));
+        }
+        ASSERT_TRUE(user::click(credits.Command2));
+    }
+    EXPECT_EQ(credits.Combo3.text(), credits.Combo3.list(2));
+    EXPECT_EQ(credits.Combo4.text(), credits.Combo4.list(1));
+    EXPECT_GT(program.record().ncstsp.num(), 0);
+
+    // A window closed with its close box is built afresh and filled once again.
+    ASSERT_TRUE(user::click(main.Command23));
+    ASSERT_TRUE(user::close(credits));
+    Form7& fresh = program.form7();
+    ASSERT_TRUE(user::click(main.Command23));
+    EXPECT_EQ(fresh.Combo3.listCount(), districts);
+    ASSERT_TRUE(user::click(fresh.Command2));
+    ASSERT_TRUE(user::click(main.Command23));
+    EXPECT_EQ(fresh.Combo4.listCount(), districts);
 }
 
 TEST_F(FeedingWindows, F1OnTheOverridesRowShowsItsHelpAndTheWindowAgain) {
@@ -171,6 +268,7 @@ TEST_F(FeedingWindows, TheCreditsWindowTidiesItsDistrictsAndCapsItsAmounts) {
     main.List1.setListIndex(5);
     ASSERT_TRUE(user::click(main.Command23));
     ASSERT_TRUE(credits.visible());
+    ASSERT_TRUE(user::click(credits.Check1));  // the typed amounts stay
     ASSERT_TRUE(user::type(credits.Text2, "123456789"));
     EXPECT_EQ(credits.Text2.text(), "12345678");
     ASSERT_TRUE(user::type(credits.Text2, ".5"));

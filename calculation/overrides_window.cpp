@@ -79,18 +79,22 @@ Form11::Form11(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form11"
             windows_.split();
         };
     }
-    for (ui::CheckBox* spouse : {&Check2, &Check3}) {
-        spouse->onClick = [this] {
+    // The spousal-support switch changes the taxes as much as a box does: the support shown follows it.
+    for (ui::CheckBox* check : {&Check1, &Check2, &Check3}) {
+        check->onClick = [this] {
             if (windows_.form1().f7old.num() == 1) return;
             windows_.calc();
             windows_.split();
         };
     }
+    // Clear takes every override away, so the support is calculated without them at once.
     Command3.onClick = [this] {
         for (ui::TextBox* box :
              {&Text31, &Text32, &Text37, &Text38, &Text39, &Text73, &Text1,  &Text2,  &Text3,  &Text4,
               &Text5,  &Text6,  &Text7,  &Text8,  &Text40, &Text41, &Text42, &Text43, &Text44, &Text74})
             box->setText("");
+        windows_.calc();
+        windows_.split();
     };
     Command4.onClick = [this] {
         dialogs().msgBox(kExplanation);

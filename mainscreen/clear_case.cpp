@@ -61,6 +61,7 @@ void clearCase(Windows& windows) {
     main.split = 0;
     main.splitowe = "";
     main.splitowe1 = 0;
+    main.presplitcount.clear();
     main.Command20.setCaption("Split");
     calculation::putToStartup(windows.form7(), calculation::form7Inputs(), calculation::kCleared);
     calculation::putToStartup(windows.form11(), calculation::form11Inputs(), calculation::kCleared);

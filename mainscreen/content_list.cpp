@@ -395,11 +395,13 @@ void Form6::goTo(std::string_view topic) {
             // The forms menu's road, with its checks: refused in split custody, and shared custody
             // only once an extraordinary visitation is given up. A refusal or a No leaves the main
             // window shown.
+            // Only a window the forms menu's road opened is looked at: asking for one here would
+            // build it, and its load runs its passes.
             main.openScenario(location->place == Place::EveryOtherYear ? 8 : 7);
-            ui::Form& scenario = location->place == Place::EveryOtherYear
-                                     ? static_cast<ui::Form&>(windows_.form15())
-                                     : static_cast<ui::Form&>(windows_.form16());
-            if (!scenario.visible()) showMain();
+            const ui::Form* scenario = location->place == Place::EveryOtherYear
+                                           ? static_cast<const ui::Form*>(windows_.loadedForm15())
+                                           : static_cast<const ui::Form*>(windows_.loadedForm16());
+            if (!scenario || !scenario->visible()) showMain();
             break;
         }
         case Place::Finance:

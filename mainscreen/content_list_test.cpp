@@ -243,13 +243,15 @@ TEST_F(ContentList, TheScenarioTopicsTakeTheFormsMenusChecks) {
     main.split = 1;
     main.splitx = "1";
     main.splity = "1";
+    // A refusal builds no window, so none of its passes runs on the split case.
     for (const char* topic : {"Claiming Children Every Other Year", "Shared Custody"}) {
         SCOPED_TRACE(topic);
         dialogs.expectMessage().withText(
             "This function is not allowed while you are in the 'split custody' mode.");
         goTo(topic);
         EXPECT_TRUE(main.visible());
-        EXPECT_FALSE(program.form16Window().loaded() && program.form16().visible());
+        EXPECT_FALSE(program.form15Window().loaded());
+        EXPECT_FALSE(program.form16Window().loaded());
     }
     main.split = 0;
 

@@ -343,6 +343,9 @@ class Form1 : public ui::Form {
     // Split custody: the mode, the children of each parent, the results.
     Value split, splitx, splity;
     Value sp4, sp5, sp6, splitgpx, splitgpy, splitowe, splitowe1;
+    // The support-children count the case had when Split set it to 1; UNSPLIT puts it back. Empty
+    // when Split changed no count (or the mode came from a client file).
+    Value presplitcount;
     // Credits shown on the client file's results block (never given a value).
     Value nctaxcredit, ctaxcredit;
     // The preparing firm, the program folder, the folder found by the calculation's data-path
@@ -375,6 +378,8 @@ class Form1 : public ui::Form {
     void reverse();
     // The Split button (Command20): split custody switched on with the two counts, or off.
     void pressSplit();
+    // Puts back the count Split changed; false when it changed none.
+    bool restoreSupportChildren();
     // The message naming both parents with their roles (and, in split custody, their children).
     void ident();
     // The forms menu's shared-custody (7) and every-other-year (8) rows.

@@ -111,6 +111,47 @@ TEST_F(ScenarioWindows, EveryOtherYearShowsBothYearsAsTheCaseComputedByHand) {
     EXPECT_FALSE(program.form15Window().loaded());
 }
 
+TEST_F(ScenarioWindows, EveryOtherYearOpenedAgainStartsFromTheCaseAsItStandsNow) {
+    // Opened from the forms menu, then left for the main window.
+    auto open = [this]() -> Form15& {
+        user::mouseMove(main.Command5, 10, 10);
+        EXPECT_TRUE(user::selectRow(main.List4, 8));
+        return program.form15();
+    };
+    Form15& first = open();
+    ASSERT_TRUE(first.visible());
+    EXPECT_EQ(first.Combo5.text(), "0");
+    ASSERT_TRUE(user::activate(main));
+    EXPECT_FALSE(program.form15Window().loaded() && program.form15().visible());
+
+    // The case changes on the main window: John now claims one child as head of household.
+    ASSERT_TRUE(user::selectRow(main.List1, 5));
+    ASSERT_TRUE(user::pick(main.Combo4, "1"));
+    ASSERT_TRUE(user::pick(main.Combo11, "Head of House"));
+    const Parent john{"John", "52000", "1", "Head of House"};
+    const Inputs now = inputs();
+    ASSERT_DOUBLE_EQ(program.record().msa.num(), supportOf(john, kMary));
+
+    Form15& again = open();
+    ASSERT_TRUE(again.visible());
+    EXPECT_EQ(again.Combo5.text(), "1");
+    EXPECT_EQ(again.Combo6.text(), "Head of House");
+    EXPECT_EQ(again.Combo7.text(), "2");
+    EXPECT_EQ(again.Combo8.text(), "Head of House");
+    EXPECT_EQ(again.Combo2.text(), "1") << "next year Mary claims what John claims now";
+    EXPECT_DOUBLE_EQ(again.year1.num(), supportOf(john, kMary));
+    EXPECT_EQ(inputs(), now);
+
+    // A next-year choice calculates again; the main window keeps the case as it stands.
+    ASSERT_TRUE(user::pick(again.Combo1, "2"));
+    EXPECT_DOUBLE_EQ(again.year1.num(), supportOf(john, kMary));
+    EXPECT_DOUBLE_EQ(again.year2.num(), supportOf({"John", "52000", "2", "Head of House"},
+                                                  {"Mary", "31000", "1", "Head of House"}));
+    EXPECT_EQ(inputs(), now);
+    EXPECT_EQ(main.Combo4.text(), "1");
+    EXPECT_EQ(main.Combo11.text(), "Head of House");
+}
+
 TEST_F(ScenarioWindows, SharedCustodyShowsBothPassesAndTheDifferenceAsComputedByHand) {
     const Inputs before = inputs();
     main.openScenario(7);

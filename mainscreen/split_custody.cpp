@@ -122,15 +122,23 @@ void exchangeParties(CaseRecord& r) {
     }
 }
 
+// The count an answer gives: its leading whole number, alone or followed by a blank and words
+// ("2", "2 kids"); 0 for anything else ("two", "-2", "2.5", "1e1").
+double countIn(const std::string& answer) {
+    const std::string text = trimBlanks(answer);
+    const size_t end = text.find_first_not_of("0123456789");
+    if (end == 0) return 0;
+    if (end != std::string::npos && text[end] != ' ' && text[end] != '\t') return 0;
+    return val(text.substr(0, end));
+}
+
 // A count of children: a whole number from 1 to 15, asked again until one is given. Nothing when
 // the user gives no answer.
 std::optional<int> askCount(ui::Dialogs& dialogs, const std::string& prompt) {
     for (;;) {
         const std::optional<std::string> answer = dialogs.inputBox(prompt);
         if (!answer || answer->empty()) return std::nullopt;
-        const std::string digits = trimBlanks(*answer);
-        const bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
-        const double count = whole ? val(digits) : 0;
+        const double count = countIn(*answer);
         if (count > 15) {
             dialogs.msgBox(kTooMany);
         } else if (count < 1) {
@@ -303,6 +311,7 @@ void Form1::pressSplit() {
         split = 0;
         Command20.setCaption("Split");
         Label8.setVisible(false);
+        restoreSupportChildren();
         windows_.calc();
         List1.setFocus();
         return;
@@ -311,7 +320,9 @@ void Form1::pressSplit() {
         dialogs().msgBox(kExtraordinaryVisitation);
         return;
     }
+    presplitcount.clear();
     if (val(Combo13.text()) > 1) {
+        presplitcount = Combo13.text();
         Combo13.setText("1");
         dialogs().msgBox(kCountReset);
     }
@@ -326,7 +337,9 @@ void Form1::pressSplit() {
         withCustodial = askCount(dialogs(), "How many children will " + custodial + " have?");
     }
     if (!withNoncustodial || !withCustodial) {
+        // The mode never went on: the case keeps its count.
         split = 0;
+        if (restoreSupportChildren()) windows_.calc();
         List1.setFocus();
         return;
     }
@@ -339,6 +352,13 @@ void Form1::pressSplit() {
     dialogs().msgBox(splitSummary());
     List1.setListIndex(0);
     List1.setFocus();
+}
+
+bool Form1::restoreSupportChildren() {
+    if (presplitcount.isEmpty()) return false;
+    Combo13.setText(presplitcount.str());
+    presplitcount.clear();
+    return true;
 }
 
 void Form1::ident() {

@@ -213,6 +213,38 @@ TEST_F(SplitCustody, CountsAreWholeNumbersFromOneToFifteen) {
     EXPECT_EQ(main.Command20.caption(), "Split");
 }
 
+TEST_F(SplitCustody, AnAnswerCountsByItsLeadingWholeNumber) {
+    enterCase();
+    struct Case {
+        const char* noncustodial;
+        const char* custodial;
+        const char* splity;
+        const char* splitx;
+    };
+    for (const Case& c : {Case{"2 kids", "1 child", "2", "1"}, Case{" 3 ", "15 children", "3", "15"},
+                          Case{"1\tboy", "4", "1", "4"}}) {
+        SCOPED_TRACE(c.noncustodial);
+        switchOn(c.noncustodial, c.custodial);
+        EXPECT_EQ(main.splity.str(), c.splity);
+        EXPECT_EQ(main.splitx.str(), c.splitx);
+        EXPECT_EQ(main.split.num(), 2);
+        ASSERT_TRUE(user::click(main.Command20));
+    }
+    // A leading number out of range, or one that runs on into other characters, is refused.
+    dialogs.expectInput("16 kids");
+    dialogs.expectMessage().withTextContaining("Wow! That seems like a lot of kids!");
+    dialogs.expectInput("0 kids");
+    dialogs.expectMessage().withText("Please enter a number");
+    dialogs.expectInput("2kids");
+    dialogs.expectMessage().withText("Please enter a number");
+    dialogs.expectInput("2,5");
+    dialogs.expectMessage().withText("Please enter a number");
+    dialogs.expectInput(std::nullopt);
+    ASSERT_TRUE(user::click(main.Command20));
+    dialogs.checkDone();
+    EXPECT_EQ(main.split.num(), 0);
+}
+
 TEST_F(SplitCustody, SwitchingOnResetsTheSupportChildrenAndRefusesExtraordinaryVisitation) {
     enterCase();
     main.Combo14.setText("148 to 166");
@@ -221,11 +253,53 @@ TEST_F(SplitCustody, SwitchingOnResetsTheSupportChildrenAndRefusesExtraordinaryV
     EXPECT_EQ(main.split.num(), 0);
     main.Combo14.setText("0 to 127");
     main.Combo13.setText("3");
+    main.recalculate();
+    const std::string threeChildren = main.Label95.caption();
+    ASSERT_EQ(threeChildren, formatNumber(supportOf(kJohn, kMary, "3"), "$##,##0.00"));
     dialogs.expectMessage().withTextContaining("may need to be reset");
     switchOn("1", "2");
     EXPECT_EQ(main.Combo13.text(), "1");
+    // UNSPLIT gives the case its own count back, and the support of that count.
+    ASSERT_TRUE(user::click(main.Command20));
+    EXPECT_EQ(main.Combo13.text(), "3");
+    EXPECT_EQ(main.Label95.caption(), threeChildren);
+    EXPECT_DOUBLE_EQ(program.record().msa.num(), supportOf(kJohn, kMary, "3"));
+
+    // A Split given up at its questions keeps the count; a count of 1 is left alone.
+    dialogs.expectMessage().withTextContaining("may need to be reset");
+    dialogs.expectInput(std::nullopt);
+    ASSERT_TRUE(user::click(main.Command20));
+    dialogs.checkDone();
+    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(main.Combo13.text(), "3");
+    EXPECT_EQ(main.Label95.caption(), threeChildren);
+    main.Combo13.setText("1");
+    switchOn("1", "1");
     ASSERT_TRUE(user::click(main.Command20));
     EXPECT_EQ(main.Combo13.text(), "1");
+}
+
+TEST_F(SplitCustody, AnotherCaseOpenedInSplitCustodyKeepsItsOwnCount) {
+    // A file saved in split custody with one support child.
+    enterCase();
+    switchOn("1", "1");
+    const std::string file = folder.folder() + "split.vlt";
+    dialogs.expectSaveFile(file);
+    dialogs.expectMessage().withTitle("File Saved Successfully");
+    ASSERT_TRUE(saveAFile(program));
+    ASSERT_TRUE(user::click(main.Command20));
+    // This case had three when Split set it to one; then the file is opened in its place.
+    main.Combo13.setText("3");
+    dialogs.expectMessage().withTextContaining("may need to be reset");
+    switchOn("1", "2");
+    dialogs.expectOpenFile(file);
+    dialogs.expectMessage().withTextContaining("Split Custody\rPetitioner has ");
+    ASSERT_TRUE(user::click(main.Command4));
+    ASSERT_TRUE(user::click(main.Command10));
+    dialogs.checkDone();
+    ASSERT_EQ(main.split.num(), 2);
+    ASSERT_TRUE(user::click(main.Command20));
+    EXPECT_EQ(main.Combo13.text(), "1") << "the opened case's count, not the count of the case before";
 }
 
 TEST_F(SplitCustody, AFileSavedInSplitCustodyOpensInSplitCustody) {
@@ -369,6 +443,37 @@ TEST_F(Reverse, NoChangesNothingAndSplitCustodyAsksNothing) {
     ASSERT_TRUE(user::click(main.Command17));
     EXPECT_EQ(dialogs.records().size(), asked) << "no question and no message in split custody";
     EXPECT_EQ(main.Text1.text(), "Mary");
+}
+
+TEST_F(Reverse, AParentWithoutADistrictIsPrintedWithNoSurtaxRate) {
+    // John lives in a 3 percent district, Mary in none; Reverse twice carries the rate over and back.
+    Parent mary = kMary;
+    mary.district = "(none selected)";
+    enterCase(kJohn, mary);
+    reverseConfirmed();
+    EXPECT_EQ(program.record().ncstsp.num(), 0);
+    EXPECT_DOUBLE_EQ(program.record().cstsp.num(), 0.03);
+    reverseConfirmed();
+    EXPECT_DOUBLE_EQ(program.record().ncstsp.num(), 0.03);
+    EXPECT_EQ(program.record().cstsp.num(), 0);
+
+    // Worksheet Form #1 from the forms menu: John's section with his 3 percent, Mary's with none.
+    user::mouseMove(main.Command5, 10, 10);
+    ASSERT_TRUE(user::selectRow(main.List4, 0));
+    ASSERT_TRUE(program.form8().visible());
+    const std::string rtf = program.record().fhh.str();
+    auto count = [&rtf](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = rtf.find(text); at != std::string::npos; at = rtf.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("plus school district surtax (3%)"), 1u);
+    EXPECT_EQ(count("plus school district surtax (0%)"), 1u);
+    EXPECT_EQ(count("plus school district surtax ("), 2u);
+    const size_t custodial = rtf.find("plus school district surtax (0%)");
+    ASSERT_NE(custodial, std::string::npos);
+    EXPECT_GT(custodial, rtf.find("plus school district surtax (3%)")) << "the custodial column comes second";
 }
 
 TEST_F(Reverse, TheWarningSaysWhenTheNoncustodialParentNowClaimsChildCare) {
