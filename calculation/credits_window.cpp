@@ -93,10 +93,6 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
         district->setSorted(true);
     }
     auto reading = [this] { return windows_.form1().f7old.num() == 1; };
-    // Ticked, the typed amounts count; unticked, the calculation fills them: either way at once.
-    Check1.onClick = [this, reading] {
-        if (!reading()) recalculate();
-    };
     Combo3.onClick = [this] {
         recalculate();
         Text1.setFocus();

@@ -2,7 +2,9 @@
 // twenty boxes, the credits window's districts and amounts, the wage window's yearly income.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
@@ -161,12 +163,13 @@ TEST_F(FeedingWindows, TheSupportShownFollowsClearAndTheSpousalSupportSwitch) {
     EXPECT_EQ(main.Label95.caption(), deducted);
 }
 
-TEST_F(FeedingWindows, ACreditTypedOrTheAutomaticSwitchRecalculatesAtOnce) {
+TEST_F(FeedingWindows, ACreditTypedRecalculatesAsItsBoxIsLeft) {
     Form7& credits = program.form7();
     main.List1.setListIndex(5);
     ASSERT_TRUE(user::click(main.Command23));
     const std::string computedCredit = credits.Text2.text();
     const double federalTax = program.record().ftl1.num();
+    const std::string support = main.Label95.caption();
     ASSERT_GT(federalTax, 500);
     // Ticked: the typed credit is taken off the federal tax as the box is left.
     ASSERT_TRUE(user::click(credits.Check1));
@@ -178,12 +181,14 @@ TEST_F(FeedingWindows, ACreditTypedOrTheAutomaticSwitchRecalculatesAtOnce) {
     EXPECT_EQ(calculations, before + 1);
     EXPECT_EQ(credits.Text2.text(), "500.00");
     EXPECT_NE(program.record().ftl1.num(), federalTax);
-    const std::string typed = main.Label95.caption();
-    // Unticked: the calculation fills the credit again and the support follows.
+    EXPECT_NE(main.Label95.caption(), support);
+    // Unticked, the next run fills the credit again, and the support follows.
     ASSERT_TRUE(user::click(credits.Check1));
+    ASSERT_TRUE(user::focus(credits.Text2));
+    ASSERT_TRUE(user::focus(credits.Text3));
     EXPECT_EQ(credits.Text2.text(), computedCredit);
     EXPECT_DOUBLE_EQ(program.record().ftl1.num(), federalTax);
-    EXPECT_NE(main.Label95.caption(), typed);
+    EXPECT_EQ(main.Label95.caption(), support);
 }
 
 TEST_F(FeedingWindows, TheSurtaxListIsFilledOnceAndTheChosenDistrictsStay) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
@@ -245,6 +247,20 @@ void Form8::printDraft() {
     if (!job->end()) fail();
 }
 
+namespace {
+
+// The main window's status line says so while the preset is on, in front of what it says otherwise.
+constexpr std::string_view kPresetOn = "20% of gross preset is on (see overrides)     ";
+
+void showPresetOn(ui::Label& status, bool on) {
+    std::string text = status.caption();
+    if (text.starts_with(kPresetOn)) text.erase(0, kPresetOn.size());
+    if (on) text.insert(0, kPresetOn);
+    status.setCaption(text);
+}
+
+}  // namespace
+
 void Form8::twentyToggle() {
     Form11& overrides = windows_.form11();
     CaseRecord& record = windows_.record();
@@ -264,6 +280,7 @@ void Form8::twentyToggle() {
             twentypercentc = 0;
             windows_.calc();
             windows_.split();
+            showPresetOn(windows_.form1().Label13, false);
             windows_.form5().doform2();
             dialogs().msgBox("20 percent removed - click again to reactivate 20%");
             break;
@@ -288,6 +305,7 @@ void Form8::twentyToggle() {
         }
         // Neither parent: round again, which switches the preset off.
         if (!chosen) continue;
+        showPresetOn(windows_.form1().Label13, true);
         windows_.calc();
         windows_.split();
         const double after = record.msa.num();

@@ -5,6 +5,7 @@
 
 #include "app/testing/program_parts.h"
 #include "calculation/overrides_window.h"
+#include "clientfiles/client_files.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
@@ -276,6 +277,86 @@ TEST_F(Preview, TheTwentyPercentItemSetsAndRemovesThePreset) {
     ASSERT_TRUE(ui::user::click(preview.twenty));
     dialogs.checkDone();
     EXPECT_EQ(preview.twentypercent.num(), 0);
+}
+
+// The preset belongs to the case it was switched on for: opening a client file or Start Over ends it,
+// and while it is on the main window's status line says so.
+TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn) {
+    folder.seedFromData();
+    ASSERT_TRUE(writeLines(machine / "veltnet06.dat", {"/remembered/folder"}));
+    Form1& main = program.form1();
+    main.show();
+    auto enterCase = [&] {
+        main.Text3.setText("50000");
+        main.Text4.setText("30000");
+        main.Combo13.setText("2");
+        program.calc();
+    };
+    enterCase();
+    const std::string saved = main.Label95.caption();
+    const std::string file = folder.folder() + "jensen.vlt";
+    dialogs.expectSaveFile(file);
+    dialogs.expectMessage().withTitle("File Saved Successfully");
+    ASSERT_TRUE(saveAFile(program));
+    dialogs.checkDone();
+    EXPECT_EQ(main.Label13.caption(), "");
+
+    Form8& preview = showDocument();
+    auto switchOn = [&] {
+        dialogs.expectMessage(Answer::Yes).withTextContaining("Continue?");
+        dialogs.expectMessage(Answer::Yes)
+            .withText("Do you want to set NONCUSTODIAL income to 20% of gross?");
+        dialogs.expectMessage(Answer::No).withText("Do you want to set CUSTODIAL income to 20% of gross?");
+        dialogs.expectMessage().withTextContaining("Monthly child support changed from ");
+        ASSERT_TRUE(ui::user::click(preview.twenty));
+        dialogs.checkDone();
+        ASSERT_EQ(preview.twentypercent.num(), 1);
+    };
+    const std::string note = "20% of gross preset is on (see overrides)";
+    switchOn();
+    EXPECT_NE(main.Label95.caption(), saved);
+    EXPECT_TRUE(main.Label13.caption().starts_with(note)) << main.Label13.caption();
+    // Switched off from the preview: the note goes.
+    dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    EXPECT_EQ(main.Label13.caption(), "");
+    switchOn();
+
+    // Another case opened: it shows its own support, with no preset and no note.
+    preview.hide();
+    dialogs.expectOpenFile(file);
+    dialogs.expectMessage().withTextContaining("Noncustodial Parent: ");
+    ASSERT_TRUE(ui::user::click(main.Command4));
+    ASSERT_TRUE(ui::user::click(main.Command10));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+    EXPECT_EQ(preview.twentypercentnc.num(), 0);
+    EXPECT_EQ(preview.twentypercentc.num(), 0);
+    EXPECT_EQ(main.Label95.caption(), saved);
+    EXPECT_EQ(main.Label13.caption(), "Open file: " + file);
+    for (ui::TextBox* box : {&program.form11().Text31, &program.form11().Text32, &program.form11().Text37})
+        EXPECT_EQ(box->text(), "");
+    // Typing goes on without it: a later edit is calculated with the real taxes.
+    main.Text4.setText("30001");
+    program.calc();
+    EXPECT_EQ(program.form11().Text31.text(), "");
+
+    // Start Over ends it too.
+    main.Text4.setText("30000");
+    program.calc();
+    showDocument();
+    switchOn();
+    EXPECT_TRUE(main.Label13.caption().starts_with(note + "     Open file: ")) << main.Label13.caption();
+    preview.hide();
+    dialogs.expectMessage(Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
+    ASSERT_TRUE(ui::user::click(main.Command3));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+    EXPECT_EQ(preview.twentypercentnc.num(), 0);
+    EXPECT_EQ(main.Label13.caption(), "");
+    enterCase();
+    EXPECT_EQ(main.Label95.caption(), saved);
+    EXPECT_EQ(program.form11().Text31.text(), "");
 }
 
 }  // namespace

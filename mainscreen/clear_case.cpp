@@ -6,6 +6,7 @@
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
+#include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/remembered_lines.h"
 #include "shared/windows.h"
@@ -65,6 +66,11 @@ void clearCase(Windows& windows) {
     main.Command20.setCaption("Split");
     calculation::putToStartup(windows.form7(), calculation::form7Inputs(), calculation::kCleared);
     calculation::putToStartup(windows.form11(), calculation::form11Inputs(), calculation::kCleared);
+    // The twenty-percent preset belongs to the case it was switched on for.
+    Form8& preview = windows.form8();
+    preview.twentypercent = 0;
+    preview.twentypercentnc = 0;
+    preview.twentypercentc = 0;
     // A missing or short file leaves the fields it does not reach empty.
     readRememberedLines(record, windows.folder());
     windows.affidavitLists().clearafflists();
