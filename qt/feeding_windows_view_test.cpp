@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "calculation/overrides_window.h"
 #include "calculation/shared_custody_window.h"
 #include "calculation/wage_window.h"
+#include "documents/preview_window.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
 #include "shared/text_file.h"
@@ -160,6 +162,98 @@ TEST_F(FeedingWindowsView, TheScenarioWindowsCloseWithTheirButton) {
     EXPECT_FALSE(shown(shared, shared.Label10).isEmpty());
     click(shared, shared.Command3);
     EXPECT_FALSE(program.form16Window().loaded());
+}
+
+TEST_F(FeedingWindowsView, UnsplitPutsBackTheSupportChildren) {
+    main.Combo13.setText("3");
+    main.recalculate();
+    const QString threeChildren = shown(main, main.Label95);
+    dialogs.expectMessage().withTextContaining("may need to be reset");
+    dialogs.expectInput("2 kids");
+    dialogs.expectInput("1");
+    dialogs.expectMessage().withTextContaining("SPLIT CUSTODY mode");
+    click(main, main.Command20);
+    dialogs.checkDone();
+    EXPECT_EQ(main.splity.str(), "2");
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 7));
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<QComboBox*>(widget(main, main.Combo13))->currentText(), "1");
+    click(main, main.Command20);
+    EXPECT_EQ(static_cast<QComboBox*>(widget(main, main.Combo13))->currentText(), "3");
+    EXPECT_EQ(shown(main, main.Label95), threeChildren);
+}
+
+TEST_F(FeedingWindowsView, ClearInTheOverridesWindowShowsThePlainSupportAtOnce) {
+    const QString plain = shown(main, main.Label95);
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 8));
+    QApplication::processEvents();
+    Form11& overrides = program.form11();
+    click(overrides, overrides.Text31);
+    keys("75");
+    key(Qt::Key_Return);
+    ASSERT_NE(shown(main, main.Label95), plain);
+    click(overrides, overrides.Command3);
+    click(overrides, overrides.Command2);
+    EXPECT_FALSE(overrides.visible());
+    EXPECT_EQ(shown(main, main.Label95), plain);
+}
+
+TEST_F(FeedingWindowsView, TheCreditsWindowsSurtaxListHoldsEachDistrictOnce) {
+    const std::optional<std::vector<std::string>> lines = readLines(folder / "vltsrtx.txt");
+    ASSERT_TRUE(lines && !lines->empty());
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 5));
+    Form7& credits = program.form7();
+    for (int opening = 0; opening < 3; ++opening) {
+        click(main, main.Command23);
+        ASSERT_TRUE(credits.visible());
+        auto* districts = static_cast<QComboBox*>(widget(credits, credits.Combo4));
+        EXPECT_EQ(districts->count(), static_cast<int>(lines->size())) << opening;
+        if (opening == 0) {
+            ASSERT_TRUE(ui::user::pick(credits.Combo4, 3));
+        }
+        EXPECT_EQ(districts->currentText().toStdString(), credits.Combo4.list(3));
+        click(credits, credits.Command2);
+    }
+}
+
+TEST_F(FeedingWindowsView, TheEveryOtherYearWindowLeftForTheMainWindowStartsAfreshNextTime) {
+    main.openScenario(8);
+    QApplication::processEvents();
+    Form15& first = program.form15();
+    ASSERT_TRUE(widget(first, first.Combo5)->isVisible());
+    EXPECT_EQ(static_cast<QComboBox*>(widget(first, first.Combo5))->currentText(), "0");
+    // A click on the main window leaves it.
+    click(main, main.Label13);
+    EXPECT_FALSE(program.form15Window().loaded());
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 5));
+    ASSERT_TRUE(ui::user::pick(main.Combo4, "1"));
+    main.openScenario(8);
+    QApplication::processEvents();
+    Form15& again = program.form15();
+    EXPECT_EQ(static_cast<QComboBox*>(widget(again, again.Combo5))->currentText(), "1");
+    click(again, again.Command2);
+    EXPECT_EQ(main.Combo4.text(), "1");
+}
+
+TEST_F(FeedingWindowsView, TheStatusLineSaysWhileTheTwentyPercentPresetIsOn) {
+    Form8& preview = program.form8();
+    preview.show();
+    QApplication::processEvents();
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("Continue?");
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("NONCUSTODIAL");
+    dialogs.expectMessage(ui::Answer::No).withTextContaining("CUSTODIAL");
+    dialogs.expectMessage().withTextContaining("Monthly child support changed from ");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    main.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown(main, main.Label13).startsWith("20% of gross preset is on (see overrides)"));
+    EXPECT_TRUE(widget(main, main.Label13)->isVisible());
+    dialogs.expectMessage(ui::Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
+    click(main, main.Command3);
+    dialogs.checkDone();
+    EXPECT_EQ(shown(main, main.Label13), "");
+    EXPECT_EQ(preview.twentypercent.num(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "documents/preview_window.h"
 #include "mainscreen/custodial_colour.h"
 #include "qt/look.h"
 #include "qt/screen_view.h"
@@ -98,7 +99,11 @@ int main(int argc, char** argv) {
         shoot(form, "main-window-split");
         ui::user::click(form.Command20);
 
+        // Opened a second time, with a district chosen the first time.
         ui::user::selectRow(form.List1, 5);
+        ui::user::click(form.Command23);
+        ui::user::pick(program.form7().Combo4, 2);
+        ui::user::click(program.form7().Command2);
         ui::user::click(form.Command23);
         shoot(program.form7(), "credits-window");
         ui::user::click(program.form7().Command2);
@@ -116,8 +121,27 @@ int main(int argc, char** argv) {
         ui::user::selectRow(form.List1, 8);
         ui::user::type(program.form11().Text31, "4200");
         shoot(program.form11(), "overrides-window");
+        ui::user::click(program.form11().Command3);
         ui::user::click(program.form11().Command2);
 
+        // The twenty-percent preset switched on for both parents: the status line says so.
+        program.form8().show();
+        ui::user::click(program.form8().twenty);
+        program.form8().hide();
+        form.show();
+        ui::user::selectRow(form.List1, 0);
+        shoot(form, "main-window-twenty-percent");
+        program.form8().show();
+        ui::user::click(program.form8().twenty);
+        program.form8().hide();
+        form.show();
+
+        // The every-other-year window left for the main window, the claims changed there, and the
+        // window opened again: this year's lists show the case as it stands now.
+        form.openScenario(8);
+        ui::user::activate(form);
+        ui::user::selectRow(form.List1, 5);
+        ui::user::pick(form.Combo4, "1");
         form.openScenario(8);
         shoot(program.form15(), "every-other-year-window");
         ui::user::click(program.form15().Command2);
