@@ -394,8 +394,7 @@ void Form6::goTo(std::string_view topic) {
         case Place::SharedCustody: {
             // The forms menu's road, with its checks: refused in split custody, and shared custody
             // only once an extraordinary visitation is given up. A refusal or a No leaves the main
-            // window shown.
-            // Only a window the forms menu's road opened is looked at: asking for one here would
+            // window shown. Only a window that road opened is looked at: asking for one here would
             // build it, and its load runs its passes.
             main.openScenario(location->place == Place::EveryOtherYear ? 8 : 7);
             const ui::Form* scenario = location->place == Place::EveryOtherYear
