@@ -33,7 +33,8 @@ class SpawningDesktop : public ui::testing::RecordingDesktop {
         RecordingDesktop::start(request);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (!request.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.workingFolder.c_str());
+        if (!request.workingFolder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, request.workingFolder.c_str());
         std::vector<std::string> words{request.program};
         words.insert(words.end(), request.arguments.begin(), request.arguments.end());
         std::vector<char*> argv;
@@ -41,7 +42,8 @@ class SpawningDesktop : public ui::testing::RecordingDesktop {
             argv.push_back(word.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        const int result = posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
+        const int result =
+            posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (result != 0) return false;
         running.push_back(pid);
@@ -62,7 +64,7 @@ class CompanionsFromVelt07 : public ::testing::Test {
     ~CompanionsFromVelt07() override {
         for (const pid_t pid : desktop.running) {
             if (pid < 0) continue;
-        ::kill(pid, SIGKILL);
+            ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
     }
