@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculation/testing/fixture_table.h"
+#include "shared/guideline_chart.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
 
@@ -248,6 +249,25 @@ TEST(SuppliedTables, AreWellFormed) {
                 above[c] = p;
                 EXPECT_GT(p, previous[r][c]);
                 previous[r][c] = p;
+            }
+        }
+    }
+}
+
+// The chart that the guideline viewer shows reads every table as the search does: the figure in a
+// row and column is the one the calculation finds for an income at the top of that row and column.
+TEST(GuidelineTableSearch, TheChartOfEachSuppliedTableGivesTheSearchsFigures) {
+    for (int children = 1; children <= 5; ++children) {
+        SCOPED_TRACE(children);
+        const std::optional<std::string> text =
+            readBytes(velt::testing::dataFolder() / guidelineTableName(children));
+        ASSERT_TRUE(text);
+        const GuidelineChart chart = readGuidelineChart(*text);
+        ASSERT_EQ(chart.rows.size(), 64u);
+        for (const auto& row : chart.rows) {
+            for (size_t column = 0; column < kChartPayerBounds.size() + 1; ++column) {
+                const double payer = column < kChartPayerBounds.size() ? kChartPayerBounds[column] : 9001;
+                EXPECT_EQ(search(*text, row[0], payer), row[column + 1]) << row[0] << " " << payer;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "affidavit/affidavit_lists.h"
 #include "clientfiles/password.h"
 #include "shared/child_line.h"
+#include "shared/client_file_header.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 
@@ -136,9 +137,7 @@ const std::vector<const LineField*>& byLine() {
 }
 
 bool isOneOf(std::string_view header) {
-    static constexpr std::string_view kHeaders[] = {"VELT00", "VELT01", "VELT02", "VELT03",
-                                                    "VELT04", "VELT05", "VELT06", "VELT07"};
-    return std::find(std::begin(kHeaders), std::end(kHeaders), header) != std::end(kHeaders);
+    return isCurrentLayoutHeader(header);
 }
 
 std::string quoted(std::string_view line) {

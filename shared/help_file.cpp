@@ -47,4 +47,29 @@ HelpLookup findhelp(const std::string& folder, const std::string& fileName, int 
     return result;
 }
 
+std::optional<std::vector<HelpTopic>> readHelpTopics(const std::filesystem::path& file) {
+    const std::optional<std::vector<std::string>> lines = readLines(file);
+    if (!lines) return std::nullopt;
+    std::vector<HelpTopic> topics;
+    auto startsRecord = [](const std::string& line) {
+        const size_t first = line.find_first_not_of(" \t");
+        return first != std::string::npos && line[first] >= '0' && line[first] <= '9';
+    };
+    for (size_t at = 0; at < lines->size(); ++at) {
+        if (!startsRecord((*lines)[at]) || at + 2 >= lines->size()) continue;
+        HelpTopic topic;
+        topic.number = static_cast<int>(val((*lines)[at]));
+        topic.title = (*lines)[at + 1];
+        size_t line = at + 2;
+        if ((*lines)[line] != "@") {
+            for (++line; line < lines->size() && !(*lines)[line].starts_with("@"); ++line)
+                topic.lines.push_back((*lines)[line]);
+            if (line == lines->size()) break;
+        }
+        topics.push_back(std::move(topic));
+        at = line;
+    }
+    return topics;
+}
+
 }  // namespace velt

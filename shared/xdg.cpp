@@ -1,6 +1,7 @@
 #include "shared/xdg.h"
 
 #include <fnmatch.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -360,6 +361,46 @@ std::string defaultApplication(const std::string& mimeType) {
     return {};
 }
 
+std::vector<std::string> applicationsForType(const std::string& mimeType) {
+    std::vector<std::string> out;
+    if (mimeType.empty()) return out;
+    std::set<std::string> removed, seen;
+    std::vector<std::string> added;
+    for (const fs::path& list : mimeappsLists()) {
+        const std::optional<Groups> groups = readGroups(list);
+        if (!groups) continue;
+        for (const char* name : {"Added Associations", "Removed Associations"}) {
+            const auto group = groups->find(name);
+            if (group == groups->end()) continue;
+            const auto type = group->second.find(mimeType);
+            if (type == group->second.end()) continue;
+            for (std::string& id : splitList(type->second)) {
+                if (std::string_view(name) == "Removed Associations")
+                    removed.insert(std::move(id));
+                else if (!removed.count(id))
+                    added.push_back(std::move(id));
+            }
+        }
+    }
+    auto take = [&](const std::string& id) {
+        if (id.empty() || removed.count(id) || seen.count(id)) return;
+        const std::optional<fs::path> file = findDesktopFile(id);
+        const std::optional<DesktopEntry> entry = file ? readDesktopEntry(*file) : std::nullopt;
+        if (!entry || entry->get("Hidden") == "true") return;
+        seen.insert(id);
+        out.push_back(id);
+    };
+    take(defaultApplication(mimeType));
+    for (const std::string& id : added)
+        take(id);
+    for (const auto& [id, file] : allDesktopFiles()) {
+        if (seen.count(id) || removed.count(id)) continue;
+        const std::optional<DesktopEntry> entry = readDesktopEntry(file);
+        if (entry && listsType(*entry, mimeType)) take(id);
+    }
+    return out;
+}
+
 std::vector<fs::path> entriesInCategory(const std::string& category) {
     std::vector<fs::path> out;
     for (const auto& [id, file] : allDesktopFiles()) {
@@ -370,6 +411,18 @@ std::vector<fs::path> entriesInCategory(const std::string& category) {
             out.push_back(file);
     }
     return out;
+}
+
+std::optional<fs::path> findProgram(const std::string& program) {
+    auto executable = [](const fs::path& path) { return isFile(path) && ::access(path.c_str(), X_OK) == 0; };
+    if (program.empty()) return std::nullopt;
+    if (program.find('/') != std::string::npos) {
+        if (executable(program)) return fs::path(program);
+        return std::nullopt;
+    }
+    for (const fs::path& folder : folderList(environment("PATH"), "/usr/local/bin:/usr/bin:/bin"))
+        if (executable(folder / program)) return folder / program;
+    return std::nullopt;
 }
 
 std::string quoteExecArgument(std::string_view argument) {

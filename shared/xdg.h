@@ -47,9 +47,17 @@ std::string mimeTypeForName(const std::string& fileName);
 // the current desktop's own lists first in each), else of [Added Associations], else the first entry
 // whose MimeType= names the type; entries under [Removed Associations] do not count. "" when none.
 std::string defaultApplication(const std::string& mimeType);
+// Every application that opens a MIME type, as desktop ids: the default application first, then
+// those of [Added Associations], then every other entry whose MimeType= names the type, each once;
+// hidden entries and those under [Removed Associations] left out.
+std::vector<std::string> applicationsForType(const std::string& mimeType);
 // The desktop files whose Categories= holds `category`, in search order (an id found again further
 // down the search is the first one's, and hidden entries are left out).
 std::vector<std::filesystem::path> entriesInCategory(const std::string& category);
+
+// A program as an Exec= line or a choice names it: a name with a "/" is that file, a bare name is
+// looked for along PATH; found only when it is an executable regular file.
+std::optional<std::filesystem::path> findProgram(const std::string& program);
 
 // Writing. One argument quoted for Exec= (left bare when it holds no reserved character; "%" doubled).
 std::string quoteExecArgument(std::string_view argument);

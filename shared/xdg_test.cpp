@@ -155,6 +155,23 @@ TEST_F(Xdg, TheDefaultApplicationIsTheFirstListedThatExists) {
     EXPECT_FALSE(findDesktopFile("../writer.desktop"));
 }
 
+TEST_F(Xdg, EveryApplicationOfATypeComesOnceWithTheDefaultFirst) {
+    entry(home / "system", "abiword.desktop", "Exec=abiword %f\nMimeType=application/rtf;text/plain;\n");
+    entry(home / "system", "writer.desktop", "Exec=writer %U\nMimeType=application/rtf;\n");
+    entry(home / "system", "hidden.desktop", "Exec=h %f\nMimeType=application/rtf;\nHidden=true\n");
+    entry(home / "system", "removed.desktop", "Exec=r %f\nMimeType=application/rtf;\n");
+    entry(home / "data", "editor.desktop", "Exec=editor %f\n");
+    entry(home / "data", "viewer.desktop", "Exec=viewer %f\nMimeType=image/png;\n");
+    write(home / "config/mimeapps.list",
+          "[Default Applications]\napplication/rtf=writer.desktop;\n"
+          "[Added Associations]\napplication/rtf=editor.desktop;gone.desktop;writer.desktop;\n"
+          "[Removed Associations]\napplication/rtf=removed.desktop;\n");
+    EXPECT_EQ(applicationsForType("application/rtf"),
+              (std::vector<std::string>{"writer.desktop", "editor.desktop", "abiword.desktop"}));
+    EXPECT_EQ(applicationsForType("application/msword"), std::vector<std::string>{});
+    EXPECT_EQ(applicationsForType(""), std::vector<std::string>{});
+}
+
 TEST_F(Xdg, CategoriesFindVisibleEntriesOncePerId) {
     entry(home / "data", "calc.desktop", "Exec=mine\nCategories=Utility;Calculator;\n");
     entry(home / "system", "calc.desktop", "Exec=system\nCategories=Calculator;\n");
