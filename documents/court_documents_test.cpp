@@ -53,7 +53,12 @@ bool has(const std::string& text, const std::string& piece) {
 
 class CourtDocuments : public ::testing::Test, public testing::ProgramParts {
   public:
-    void SetUp() override { folder.seedFromData(); }
+    // Tables with the supplied figures that are not the supplied samples: the documents carry no
+    // sample mark unless a test puts the samples back.
+    void SetUp() override {
+        folder.seedFromData();
+        testing::useOtherTables(folder);
+    }
 
     Form1& main() { return program.form1(); }
     Form5& record() { return program.form5(); }
@@ -238,11 +243,16 @@ TEST_F(CourtDocuments, Form2Cases) {
         EXPECT_TRUE(has(fhh, "State Income Tax:\\tab " + formatNumber(r.estl2.num() / 12, "#,#0.00")));
         EXPECT_TRUE(has(fhh, " Social Security:\\tab " + formatNumber(r.ficatax1.num() / 12, "#,#0.00")));
         EXPECT_TRUE(has(fhh, "Total Net Monthly Income:\\tab " + formatNumber(r.nmi2.num(), "$#,#0.00")));
-        EXPECT_TRUE(has(fhh, "= \\tab " + formatNumber(r.msa.num(), "$#,#0.00")));
         EXPECT_TRUE(has(fhh, "IV. \\tab  " + numberText(100 * r.gp.num()) + "% "));
-        // The end of section IV names a minimum only where the minimum applied.
-        EXPECT_EQ(has(fhh, " (minimum)\\par"), r.mincs.num() == 1);
-        EXPECT_EQ(has(fhh, " (Beyond Guidelines)\\par"), r.maxcs.num() == 1);
+        // Section IV's equation holds: the minimum follows the product of 0%, and above the table's
+        // top the percentage is applied to the top.
+        const std::string support = formatNumber(r.msa.num(), "$#,#0.00");
+        if (r.mincs.num() == 1)
+            EXPECT_TRUE(has(fhh, "= \\tab $0.00 (minimum " + support + ")\\par"));
+        else
+            EXPECT_TRUE(has(fhh, "= \\tab " + support));
+        EXPECT_EQ(has(fhh, "x \\tab $10,000.00 \\tab = \\tab " + support + " (Beyond Guidelines)\\par"),
+                  r.maxcs.num() == 1);
     }
 }
 

@@ -55,6 +55,8 @@ class Worksheet : public ::testing::Test, protected testing::ProgramParts {
   protected:
     Worksheet() {
         folder.seedFromData();
+        // The supplied figures in tables that are not the supplied samples: no sample mark.
+        testing::useOtherTables(folder);
         setCurrentFolder(folder.folder());
         main.show();
     }
@@ -198,9 +200,12 @@ TEST_F(Worksheet, ACaseAboveTheTablesTopIsLabelledSoNeverAsTheMinimum) {
     documents().doform1();
     const std::string rtf = written();
     ASSERT_EQ(record().maxcs.num(), 1);
-    EXPECT_NE(rtf.find("* Net monthly income above the guidelines' top of $10,000.00"), std::string::npos);
+    // The guideline amount carries the system's one wording for it, and no row of its own.
+    EXPECT_EQ(rtf.find("guidelines' top"), std::string::npos);
+    EXPECT_EQ(count(rtf, "Beyond Guidelines"), 1u);
     EXPECT_EQ(rtf.find("Minimum child support"), std::string::npos);
-    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "), money(record().msa.num()));
+    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "),
+              money(record().msa.num()) + " (Beyond Guidelines)");
 }
 
 TEST_F(Worksheet, TwoParentsWithEveryFieldAndBothOptions) {
