@@ -20,6 +20,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/child_line.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -620,6 +621,61 @@ TEST_F(CourtDocuments, TheTypedNamePrintsAsTypedOnEveryDocument) {
     EXPECT_TRUE(has(record().fhh.str(), std::string("Name: ") + kEscapedName));
     record().analysis();
     EXPECT_TRUE(has(record().fhh.str(), std::string("\\tab ") + kEscapedName + "\\tab Jane Doe"));
+}
+
+// ----- the sample guideline tables -------------------------------------------------------------------
+
+TEST_F(CourtDocuments, SampleTablesAreSaidNearTheTopOfEveryDocumentAndNowhereElse) {
+    workingParents();
+    main().Combo13.setText("2");
+    record().county = "Polk";
+    record().docket = "CD 1234";
+    record().form2date = "June 1, 2007";
+    const std::string line = std::string(kSampleTablesNotice) + "\\par\r\n";
+    struct Doc {
+        const char* golden;  // nullptr: the affidavits' goldens are their engine's
+        rtf::Header header;
+        std::function<void()> build;
+        std::string mark;  // what follows the header
+    };
+    const Doc docs[] = {
+        {"form2/sample_tables", rtf::Header::B, [&] { record().doform2(); }, "\\pard " + line},
+        {"cover/sample_tables", rtf::Header::C, [&] { record().docoverpage(); }, "\\pard " + line},
+        {"analysis/sample_tables", rtf::Header::E, [&] { record().analysis(); },
+         "\\pard \\plain\\fs20\\f0 " + line},
+        {nullptr, rtf::Header::D, [&] { program.dofinancialaffidavit(); }, "\\pard " + line},
+        {nullptr, rtf::Header::D, [&] { program.deb(); }, "\\pard " + line},
+    };
+    for (const Doc& doc : docs) {
+        SCOPED_TRACE(doc.golden ? doc.golden : "affidavit");
+        // Other tables with the same figures: the document as it always was.
+        testing::useOtherTables(folder);
+        doc.build();
+        const std::string plain = record().fhh.str();
+        EXPECT_FALSE(has(plain, kSampleTablesNotice));
+        // The supplied tables: the one line right after the header, and nothing else changes.
+        folder.seedFromData();
+        doc.build();
+        const std::string marked = record().fhh.str();
+        const size_t header = rtf::header(doc.header).size();
+        ASSERT_EQ(plain.substr(0, header), rtf::header(doc.header));
+        EXPECT_EQ(marked, plain.substr(0, header) + doc.mark + plain.substr(header));
+        if (doc.golden) expectGolden(doc.golden, marked);
+    }
+
+    // The missing-information report: the line under its title.
+    testing::useOtherTables(folder);
+    dialogs.expectMessage().withTextContaining("");
+    record().missinginfo();
+    folder.seedFromData();
+    dialogs.expectMessage().withTextContaining(std::string("MISSING INFORMATION REPORT\r") +
+                                               kSampleTablesNotice + "\r\rWORKSHEET FORM 1\r");
+    record().missinginfo();
+    dialogs.checkDone();
+    const std::vector<std::string> reports = dialogs.messageTexts();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(has(reports[0], kSampleTablesNotice));
+    EXPECT_EQ(reports[1], reports[0].substr(0, 27) + kSampleTablesNotice + "\r" + reports[0].substr(27));
 }
 
 // ----- the callers ----------------------------------------------------------------------------------
