@@ -257,6 +257,38 @@ TEST_F(CourtDocuments, Form2Cases) {
     }
 }
 
+TEST_F(CourtDocuments, Form2TwoParentCaseByHand) {
+    // Noncustodial: single, wages 40,000, claiming no child. Custodial: head of household claiming
+    // one child, wages 20,000. One child for support; the supplied tables' figures.
+    workingParents("40000", "20000");
+    record().doform2();
+    const std::string fhh = record().fhh.str();
+    // Monthly: noncustodial federal 4,296.25 (40,000 - 3,400 - 5,350 = 31,250 taxable, 782.50 + 15 %
+    // of 23,425), Iowa 1,756.005 (34,003.75 taxable: 1,310.23 + 6.8 % of 7,143.75, less 40), FICA
+    // 3,060; custodial federal 535 less the 1,000 child tax credit, Iowa 489.1856 (15,800 taxable:
+    // 381.95 + 6.12 % of 3,713, less 120), FICA 1,530. Net 30,887.745 and 17,980.8144 a year.
+    for (const char* row :
+         {"Noncustodial Parent Income:\\tab $40,000.00\\tab Custodial Parent Income:\\tab "
+          "$20,000.00\\par ",
+          "Total Gross Monthly Income:\\tab $3,333.33\\tab Total Gross Monthly Income:\\tab "
+          "$1,666.67\\par ",
+          " Federal Income Tax:\\tab 358.02\\tab Federal Income Tax:\\tab 0.00\\par ",
+          " State Income Tax:\\tab 146.33\\tab State Income Tax:\\tab 40.77\\par ",
+          " Social Security:\\tab 255.00\\tab Social Security:\\tab 127.50\\par ",
+          " Union Dues:\\tab 0.00\\tab Union Dues:\\tab 0.00\\par ",
+          " Total Net Monthly Income:\\tab $2,573.98\\tab Total Net Monthly Income:\\tab "
+          "$1,498.40\\par ",
+          "Noncustodial Parent's Total Net Monthly Income:\\tab $2,573.98\\par ",
+          "Custodial Parent's Total Net Monthly Income:\\tab $1,498.40\\par ",
+          "Number of Children for Whom Support is Sought: 1\\par ",
+          // Custodial 1,499 (rounded up) is the row up to 1,500; noncustodial 2,574
+          // the column up to 3,000: 18 %, of 2,573.97875 = 463.316175.
+          "Guidelines Percentage/Specified Dollar Amount:\\tab $463.32\\par ",
+          "IV. \\tab  18% \\tab x \\tab $2,573.98 \\tab = \\tab $463.32\\par ",
+          "Extraordinary Visitation Adjustment - None\\par ", "\\tab None\\par "})
+        EXPECT_TRUE(has(fhh, row)) << row;
+}
+
 TEST_F(CourtDocuments, Form2SectionEightAgainstTheMainWindow) {
     // Each lowered number calculated on the main window by hand gives the figures the worksheet shows.
     workingParents("60000", "20000");
