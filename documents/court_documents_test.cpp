@@ -1,6 +1,7 @@
 // Worksheet Form #2, the cover page, the analysis and the missing-information report, built by the
 // document window on the headless program; each document compared with its golden file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -708,6 +709,57 @@ TEST_F(CourtDocuments, SampleTablesAreSaidNearTheTopOfEveryDocumentAndNowhereEls
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FALSE(has(reports[0], kSampleTablesNotice));
     EXPECT_EQ(reports[1], reports[0].substr(0, 27) + kSampleTablesNotice + "\r" + reports[0].substr(27));
+}
+
+// ----- the credit line --------------------------------------------------------------------------------
+
+TEST_F(CourtDocuments, EveryFooterPrintsTheCreditLineSettingReadOnce) {
+    workingParents();
+    main().firmname = "Doe & Roe";
+    ASSERT_TRUE(writeLines(folder / "vlt-credit.txt",
+                           {"  Sample Support 2007 - Sample {Press}  ", "(515) 555-0123"}));
+    const std::string credit = "Sample Support 2007 - Sample \\{Press\\}";
+    struct Doc {
+        const char* name;
+        std::function<void()> build;
+        std::string footer;
+    };
+    const Doc docs[] = {
+        {"Form #1", [&] { record().doform1(); }, "Prepared by Doe & Roe with " + credit + "\\par"},
+        {"Form #2", [&] { record().doform2(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"cover page", [&] { record().docoverpage(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"affidavit", [&] { program.dofinancialaffidavit(); },
+         "Prepared by Doe & Roe with " + credit + "\\par"},
+        {"altered affidavit", [&] { program.deb(); },
+         "\\fs16 " + credit + " - telephone (515) 555-0123\\par"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Doc& doc : docs) {
+            SCOPED_TRACE(doc.name);
+            doc.build();
+            const std::string fhh = record().fhh.str();
+            EXPECT_TRUE(has(fhh, doc.footer));
+            EXPECT_FALSE(has(fhh, "Torvik"));
+            EXPECT_EQ(has(fhh, "555-0123"), std::string(doc.name) == "altered affidavit");
+        }
+        // The setting is read once a run: a changed file counts from the next start.
+        ASSERT_TRUE(writeLines(folder / "vlt-credit.txt", {"Another Credit"}));
+    }
+}
+
+TEST_F(CourtDocuments, WithoutTheSettingTheCreditLineIsTodaysAndNoTelephoneIsPrinted) {
+    workingParents();
+    // A named pipe in the setting's place is not read (nor waited for): the default.
+    ASSERT_EQ(::mkfifo((folder / "vlt-credit.txt").c_str(), 0600), 0);
+    program.deb();
+    const std::string altered = record().fhh.str();
+    EXPECT_TRUE(has(altered, "\\fs16 Veltrane 2007 - Torvik & Mayhew Publishing\\par"));
+    EXPECT_FALSE(has(altered, "telephone"));
+    EXPECT_FALSE(has(altered, "555"));
+    program.dofinancialaffidavit();
+    EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par"));
+    record().docoverpage();
+    EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par "));
 }
 
 // ----- the callers ----------------------------------------------------------------------------------
