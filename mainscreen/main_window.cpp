@@ -25,6 +25,7 @@
 #include "mainscreen/help.h"
 #include "mainscreen/startup.h"
 #include "mainscreen/window_layout.h"
+#include "shared/sample_tables.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -601,6 +602,24 @@ void Form1::openScenario(int row) {
     shared.Combo3.setText(Combo11.text());
     shared.Combo4.setText(Combo4.text());
     shared.show();
+}
+
+// ----- the status line ------------------------------------------------------------------------------
+
+void Form1::setOpenFileStatus(const std::string& text) {
+    openFileStatus_ = text;
+    showStatus();
+}
+
+void Form1::setSampleTablesStatus(bool sample) {
+    sampleTablesStatus_ = sample;
+    showStatus();
+}
+
+void Form1::showStatus() {
+    std::string line = openFileStatus_;
+    if (sampleTablesStatus_) line += (line.empty() ? "" : "   ") + std::string(kSampleTablesNotice);
+    Label13.setCaption(line);
 }
 
 }  // namespace velt
