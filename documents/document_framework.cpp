@@ -150,8 +150,8 @@ ProductCredit readProductCredit(const std::string& programFolder) {
     return credit;
 }
 
-std::string sampleTablesMark(const std::string& font) {
-    return "\\pard " + font + rtf::text(kSampleTablesNotice) + "\\par\r\n";
+std::string sampleTablesMark(const std::string& format) {
+    return "\\pard " + format + rtf::text(kSampleTablesNotice) + "\\par\r\n";
 }
 
 }  // namespace velt

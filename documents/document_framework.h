@@ -106,9 +106,9 @@ struct ProductCredit {
 ProductCredit readProductCredit(const std::string& programFolder);
 
 // The line a document prints right after its header while the guideline tables are the supplied
-// sample tables (see shared/sample_tables.h): a paragraph of its own in the document's base type,
-// `font` and `size` set when the header gives none ("" keeps the header's).
-std::string sampleTablesMark(const std::string& font = "");
+// sample tables (see shared/sample_tables.h): a paragraph of its own in the document's base type, or
+// in the character formatting `format` ("\\plain\\fs20\\f0 ") for a header that sets none.
+std::string sampleTablesMark(const std::string& format = "");
 
 // helpviewing's message, its title and the message when the web browser cannot be started.
 inline constexpr const char* kHelpViewingTitle = "Unable to view document";
