@@ -604,22 +604,4 @@ void Form1::openScenario(int row) {
     shared.show();
 }
 
-// ----- the status line ------------------------------------------------------------------------------
-
-void Form1::setOpenFileStatus(const std::string& text) {
-    openFileStatus_ = text;
-    showStatus();
-}
-
-void Form1::setSampleTablesStatus(bool sample) {
-    sampleTablesStatus_ = sample;
-    showStatus();
-}
-
-void Form1::showStatus() {
-    std::string line = openFileStatus_;
-    if (sampleTablesStatus_) line += (line.empty() ? "" : "   ") + std::string(kSampleTablesNotice);
-    Label13.setCaption(line);
-}
-
 }  // namespace velt

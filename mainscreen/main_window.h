@@ -7,8 +7,10 @@
 // buttons, keys, help, activation), amount_entry.cpp (amounts, pay periods, lists, pension) and
 // client_files_panel.cpp (the client-files panel).
 
+#include <string>
 #include <vector>
 
+#include "shared/sample_tables.h"
 #include "shared/value.h"
 #include "shared/windows.h"
 #include "ui/control_layout.h"
@@ -394,8 +396,15 @@ class Form1 : public ui::Form {
     // The status line Label13: the client file last opened ("Open file: " and its path, or nothing),
     // followed, while the guideline tables are the supplied sample tables, by the sample-tables
     // notice that the documents print.
-    void setOpenFileStatus(const std::string& text);
-    void setSampleTablesStatus(bool sample);
+    // (Kept in this header: the client-file reader below this window sets the open file.)
+    void setOpenFileStatus(const std::string& text) {
+        openFileStatus_ = text;
+        showStatus();
+    }
+    void setSampleTablesStatus(bool sample) {
+        sampleTablesStatus_ = sample;
+        showStatus();
+    }
 
   private:
     void applyLayout();
@@ -454,7 +463,11 @@ class Form1 : public ui::Form {
     // The two parts of the status line.
     std::string openFileStatus_;
     bool sampleTablesStatus_ = false;
-    void showStatus();
+    void showStatus() {
+        std::string line = openFileStatus_;
+        if (sampleTablesStatus_) line += (line.empty() ? "" : "   ") + std::string(kSampleTablesNotice);
+        Label13.setCaption(line);
+    }
 };
 
 }  // namespace velt
