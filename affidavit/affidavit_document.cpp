@@ -11,9 +11,6 @@ namespace velt {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kCredit = "Veltrane 2007 by Torvik & Mayhew Publishing";
-// The altered affidavit's small credit line names the publisher's telephone.
-constexpr const char* kSmallCredit = "2007 Torvik & Mayhew Publishing - Veltrane - telephone (515) 555-0100";
 const std::string kSeparator(91, '_');
 
 std::string esc(const std::string& typed) {
@@ -74,18 +71,19 @@ std::string respondentName(const AffidavitCase& in) {
 
 const char* const kAssetTabs = "\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
 
-// The rows of an asset list; each row's net value goes to `total` with the sign `sign`, or by its
-// size for the other debts.
+// The rows of an asset list; each row's net value is added to `total`. A debt of the other debts
+// raises them by its amount, in whichever column it was entered: its last column shows that amount,
+// so the column adds up to the total printed under it.
 void assetRows(Writer& w, const AffidavitLists& lists, int list, double& total, bool debts) {
     for (const std::string& line : lists.items(list)) {
         const std::string market = lineColumns(line, 36, 46);
         const std::string encumbrance = lineColumns(line, 47, 58);
         const double net = val(market) - val(encumbrance);
-        // A debt raises the other debts by its amount, in whichever column it was entered.
-        total += debts ? std::fabs(net) : net;
+        const double added = debts ? std::fabs(net) : net;
+        total += added;
         w.par(kAssetTabs, esc(lineField(line, 1, 32)) + "\\tab " + esc(lineColumns(line, 33, 33)) + "\\tab " +
                               formatted(market, "#,#0.00") + "\\tab " + formatted(encumbrance, "#,#0.00") +
-                              "\\tab " + formatNumber(net, "#,#0.00"));
+                              "\\tab " + formatNumber(added, "#,#0.00"));
     }
 }
 
@@ -275,6 +273,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     double totalassets = 0, otherDebts = 0;
     out.group(0);
     out << rtf::header(rtf::Header::D);
+    if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
     w.par(tabs({"L720"}),
           "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
@@ -431,7 +430,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out.group(441);
     signature(w, in);
     w.centred(kSeparator);
-    w.centred("Prepared by " + esc(in.firmname) + " with " + kCredit);
+    w.centred("Prepared by " + esc(in.firmname) + " with " + esc(in.creditLine));
     out << "}";
     totals.totalassets = totalassets;
 }
@@ -440,6 +439,7 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     Writer w(out);
     out.group(0);
     out << rtf::header(rtf::Header::D);
+    if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
     w.par(tabs({"L720"}),
           "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
@@ -455,7 +455,9 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     w.blank();
     signature(w, in);
     w.centred(kSeparator);
-    w.centred(kSmallCredit, "\\fs16");
+    // The altered affidavit's small credit line names the publisher's telephone, when one is set.
+    w.centred(esc(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + esc(in.telephone)),
+              "\\fs16");
     out << "}";
 }
 

@@ -27,6 +27,11 @@ struct AffidavitCase {
     std::array<std::string, 10> combo;
     std::array<std::string, 25> box;
     AffidavitLists lists;
+    // The product's credit line of the footer and the publisher's telephone number (only the
+    // altered affidavit prints it; none when empty).
+    std::string creditLine = kDefaultCreditLine;
+    std::string telephone;
+    bool sampleTables = false;  // the guideline tables are the supplied samples
 };
 
 struct AffidavitTotals {

@@ -73,6 +73,10 @@ AffidavitCase affidavitCase(Windows& windows) {
     for (int n = 1; n <= 24; ++n)
         in.box[static_cast<size_t>(n)] = boxText(affidavit, "Text" + std::to_string(n));
     in.lists = windows.affidavitLists();
+    Form5& documents = windows.form5();
+    in.creditLine = documents.productCredit().line;
+    in.telephone = documents.productCredit().telephone;
+    in.sampleTables = documents.sampleTables();
     return in;
 }
 

@@ -334,7 +334,7 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     applyClientFile(windows, file);
     main.oold = 0;
     main.f7old = 0;
-    main.Label13.setCaption("Open file: " + path);
+    main.setOpenFileStatus("Open file: " + path);
     windows.calc();
     return true;
 }

@@ -18,6 +18,7 @@
 #include "affidavit/affidavit_lists.h"
 #include "app/program.h"
 #include "mainscreen/clear_case.h"
+#include "shared/sample_tables.h"
 #include "shared/testing/ordinary_user.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
@@ -264,7 +265,9 @@ TEST_F(ClientFiles, AFullCaseComesBackTheSameAndIsSavedAgainByteForByte) {
     ASSERT_NE(caseValues(), saved);
     open(path("full.vlt"), "s3cret");
     Values opened = caseValues();
-    EXPECT_EQ(program.form1().Label13.caption(), "Open file: " + path("full.vlt"));
+    // The supplied tables: the status line goes on with the sample notice.
+    EXPECT_EQ(program.form1().Label13.caption(),
+              "Open file: " + path("full.vlt") + "   " + kSampleTablesNotice);
     EXPECT_EQ(main().oold.num(), 0);
     EXPECT_EQ(main().f7old.num(), 0);
     // Reading a file sets the tips flags of the eleven expense categories that have preset tips.
@@ -888,7 +891,7 @@ TEST_F(ClearCase, EmptiesTheCaseAndReadsTheRememberedLinesAgain) {
     EXPECT_EQ(m.Combo5.text(), "1");
     EXPECT_EQ(m.Combo14.text(), "0 to 127");
     EXPECT_EQ(m.List2.listCount(), 0);
-    EXPECT_EQ(m.Label13.caption(), "");
+    EXPECT_EQ(m.Label13.caption(), kSampleTablesNotice) << "no open file; the supplied tables";
     EXPECT_FALSE(m.Label95.caption().empty()) << "the recalculation shows the support again";
     EXPECT_EQ(m.split.num(), 0);
     EXPECT_TRUE(record.pemp1name.isEmpty());

@@ -36,6 +36,7 @@ class Writer {
     void write() {
         out_.group(analysisgroup::Start);
         a_ = rtf::header(rtf::Header::E);
+        if (in_.sampleTables) a_ += sampleTablesMark(kPlain);
         opening();
         federal();
         iowa();

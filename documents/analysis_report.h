@@ -39,6 +39,7 @@ struct AnalysisInput {
     bool showMedical = false;          // Form5 Check1
     std::optional<double> autoUpdate;  // first value of the automatic-update setting
     std::vector<AnalysisPass> passes;  // one per division, when the section is given
+    bool sampleTables = false;         // the guideline tables are the supplied samples
 };
 
 namespace analysisgroup {

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
 #include <tuple>
+#include <vector>
 
 #include "documents/analysis_report.h"
 #include "documents/form2_document.h"
+#include "shared/text_file.h"
 
 namespace velt {
 namespace {
@@ -154,6 +159,74 @@ TEST(CourtDocumentsEngine, ABandNoRuleNamesHasNoAdjustment) {
     EXPECT_TRUE(has(out.text, "Extraordinary Visitation Adjustment Percentage:\\tab 0%\\par "));
     EXPECT_TRUE(has(out.text, "Guideline Amount Adjusted for Extraordinary Visitation\\tab $300.00\\par "));
     EXPECT_TRUE(has(out.text, "with the non-custodial parent:\\tab 200 to 300\\par "));
+}
+
+// The text a reader sees of an RTF paragraph: control words dropped, tabs as blanks, escaped
+// characters as themselves.
+std::string readable(const std::string& rtf) {
+    std::string out;
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        const char ch = rtf[i];
+        if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') continue;
+        if (ch != '\\') {
+            out += ch;
+            continue;
+        }
+        if (i + 1 < rtf.size() && std::string("\\{}").find(rtf[i + 1]) != std::string::npos) {
+            out += rtf[++i];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+            ++end;
+        const std::string word = rtf.substr(i + 1, end - i - 1);
+        while (end < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-'))
+            ++end;
+        if (end < rtf.size() && rtf[end] == ' ') ++end;
+        if (word == "tab") out += ' ';
+        i = end - 1;
+    }
+    return out;
+}
+
+double amount(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return std::stod(text);
+}
+
+TEST(CourtDocumentsEngine, EveryPrintedEquationOfEveryGoldenFileHolds) {
+    // "A% x $B = $C" wherever a golden document prints it: C is A percent of B, rounded to the cent.
+    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path().parent_path();
+    const std::regex equation(R"((\d+(?:\.\d+)?)%\s*[xX]\s*\$([\d,]+\.\d\d)\s*=\s*\$([\d,]+\.\d\d))");
+    int checked = 0;
+    std::vector<std::string> seen;
+    for (const char* folder : {"documents/testdata", "affidavit/testdata"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+            if (entry.path().extension() != ".rtf") continue;
+            const std::string rtf = readBytes(entry.path()).value_or("");
+            ASSERT_FALSE(rtf.empty()) << entry.path();
+            size_t start = 0;
+            for (size_t end = rtf.find("\\par", start); end != std::string::npos;
+                 start = end + 4, end = rtf.find("\\par", start)) {
+                const std::string line = readable(rtf.substr(start, end - start));
+                for (std::sregex_iterator m(line.begin(), line.end(), equation), none; m != none; ++m) {
+                    const double percent = std::stod((*m)[1]);
+                    const double base = amount((*m)[2]);
+                    const double printed = amount((*m)[3]);
+                    const double cents = std::round(percent * std::round(base * 100) / 100);
+                    EXPECT_NEAR(printed * 100, cents, 0.01)
+                        << entry.path().filename() << ": " << m->str() << " gives " << cents / 100;
+                    ++checked;
+                    seen.push_back(entry.path().parent_path().filename().string() + "/" +
+                                   entry.path().filename().string());
+                }
+            }
+        }
+    }
+    // Form #2 prints one in section IV and one or two in section VIII.
+    EXPECT_GE(checked, 15);
+    for (const char* file : {"form2/beyond_guidelines.rtf", "form2/minimum.rtf", "form2/one_child.rtf"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), file), seen.end()) << file;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Worksheet Form #2, the cover page, the analysis and the missing-information report, built by the
 // document window on the headless program; each document compared with its golden file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/child_line.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -53,7 +55,12 @@ bool has(const std::string& text, const std::string& piece) {
 
 class CourtDocuments : public ::testing::Test, public testing::ProgramParts {
   public:
-    void SetUp() override { folder.seedFromData(); }
+    // Tables with the supplied figures that are not the supplied samples: the documents carry no
+    // sample mark unless a test puts the samples back.
+    void SetUp() override {
+        folder.seedFromData();
+        testing::useOtherTables(folder);
+    }
 
     Form1& main() { return program.form1(); }
     Form5& record() { return program.form5(); }
@@ -238,12 +245,49 @@ TEST_F(CourtDocuments, Form2Cases) {
         EXPECT_TRUE(has(fhh, "State Income Tax:\\tab " + formatNumber(r.estl2.num() / 12, "#,#0.00")));
         EXPECT_TRUE(has(fhh, " Social Security:\\tab " + formatNumber(r.ficatax1.num() / 12, "#,#0.00")));
         EXPECT_TRUE(has(fhh, "Total Net Monthly Income:\\tab " + formatNumber(r.nmi2.num(), "$#,#0.00")));
-        EXPECT_TRUE(has(fhh, "= \\tab " + formatNumber(r.msa.num(), "$#,#0.00")));
         EXPECT_TRUE(has(fhh, "IV. \\tab  " + numberText(100 * r.gp.num()) + "% "));
-        // The end of section IV names a minimum only where the minimum applied.
-        EXPECT_EQ(has(fhh, " (minimum)\\par"), r.mincs.num() == 1);
-        EXPECT_EQ(has(fhh, " (Beyond Guidelines)\\par"), r.maxcs.num() == 1);
+        // Section IV's equation holds: the minimum follows the product of 0%, and above the table's
+        // top the percentage is applied to the top.
+        const std::string support = formatNumber(r.msa.num(), "$#,#0.00");
+        if (r.mincs.num() == 1)
+            EXPECT_TRUE(has(fhh, "= \\tab $0.00 (minimum " + support + ")\\par"));
+        else
+            EXPECT_TRUE(has(fhh, "= \\tab " + support));
+        EXPECT_EQ(has(fhh, "x \\tab $10,000.00 \\tab = \\tab " + support + " (Beyond Guidelines)\\par"),
+                  r.maxcs.num() == 1);
     }
+}
+
+TEST_F(CourtDocuments, Form2TwoParentCaseByHand) {
+    // Noncustodial: single, wages 40,000, claiming no child. Custodial: head of household claiming
+    // one child, wages 20,000. One child for support; the supplied tables' figures.
+    workingParents("40000", "20000");
+    record().doform2();
+    const std::string fhh = record().fhh.str();
+    // Monthly: noncustodial federal 4,296.25 (40,000 - 3,400 - 5,350 = 31,250 taxable, 782.50 + 15 %
+    // of 23,425), Iowa 1,756.005 (34,003.75 taxable: 1,310.23 + 6.8 % of 7,143.75, less 40), FICA
+    // 3,060; custodial federal 535 less the 1,000 child tax credit, Iowa 489.1856 (15,800 taxable:
+    // 381.95 + 6.12 % of 3,713, less 120), FICA 1,530. Net 30,887.745 and 17,980.8144 a year.
+    for (const char* row :
+         {"Noncustodial Parent Income:\\tab $40,000.00\\tab Custodial Parent Income:\\tab "
+          "$20,000.00\\par ",
+          "Total Gross Monthly Income:\\tab $3,333.33\\tab Total Gross Monthly Income:\\tab "
+          "$1,666.67\\par ",
+          " Federal Income Tax:\\tab 358.02\\tab Federal Income Tax:\\tab 0.00\\par ",
+          " State Income Tax:\\tab 146.33\\tab State Income Tax:\\tab 40.77\\par ",
+          " Social Security:\\tab 255.00\\tab Social Security:\\tab 127.50\\par ",
+          " Union Dues:\\tab 0.00\\tab Union Dues:\\tab 0.00\\par ",
+          " Total Net Monthly Income:\\tab $2,573.98\\tab Total Net Monthly Income:\\tab "
+          "$1,498.40\\par ",
+          "Noncustodial Parent's Total Net Monthly Income:\\tab $2,573.98\\par ",
+          "Custodial Parent's Total Net Monthly Income:\\tab $1,498.40\\par ",
+          "Number of Children for Whom Support is Sought: 1\\par ",
+          // Custodial 1,499 (rounded up) is the row up to 1,500; noncustodial 2,574
+          // the column up to 3,000: 18 %, of 2,573.97875 = 463.316175.
+          "Guidelines Percentage/Specified Dollar Amount:\\tab $463.32\\par ",
+          "IV. \\tab  18% \\tab x \\tab $2,573.98 \\tab = \\tab $463.32\\par ",
+          "Extraordinary Visitation Adjustment - None\\par ", "\\tab None\\par "})
+        EXPECT_TRUE(has(fhh, row)) << row;
 }
 
 TEST_F(CourtDocuments, Form2SectionEightAgainstTheMainWindow) {
@@ -610,6 +654,112 @@ TEST_F(CourtDocuments, TheTypedNamePrintsAsTypedOnEveryDocument) {
     EXPECT_TRUE(has(record().fhh.str(), std::string("Name: ") + kEscapedName));
     record().analysis();
     EXPECT_TRUE(has(record().fhh.str(), std::string("\\tab ") + kEscapedName + "\\tab Jane Doe"));
+}
+
+// ----- the sample guideline tables -------------------------------------------------------------------
+
+TEST_F(CourtDocuments, SampleTablesAreSaidNearTheTopOfEveryDocumentAndNowhereElse) {
+    workingParents();
+    main().Combo13.setText("2");
+    record().county = "Polk";
+    record().docket = "CD 1234";
+    record().form2date = "June 1, 2007";
+    const std::string line = std::string(kSampleTablesNotice) + "\\par\r\n";
+    struct Doc {
+        const char* golden;  // nullptr: the affidavits' goldens are their engine's
+        rtf::Header header;
+        std::function<void()> build;
+        std::string mark;  // what follows the header
+    };
+    const Doc docs[] = {
+        {"form2/sample_tables", rtf::Header::B, [&] { record().doform2(); }, "\\pard " + line},
+        {"cover/sample_tables", rtf::Header::C, [&] { record().docoverpage(); }, "\\pard " + line},
+        {"analysis/sample_tables", rtf::Header::E, [&] { record().analysis(); },
+         "\\pard \\plain\\fs20\\f0 " + line},
+        {nullptr, rtf::Header::D, [&] { program.dofinancialaffidavit(); }, "\\pard " + line},
+        {nullptr, rtf::Header::D, [&] { program.deb(); }, "\\pard " + line},
+    };
+    for (const Doc& doc : docs) {
+        SCOPED_TRACE(doc.golden ? doc.golden : "affidavit");
+        // Other tables with the same figures: the document as it always was.
+        testing::useOtherTables(folder);
+        doc.build();
+        const std::string plain = record().fhh.str();
+        EXPECT_FALSE(has(plain, kSampleTablesNotice));
+        // The supplied tables: the one line right after the header, and nothing else changes.
+        folder.seedFromData();
+        doc.build();
+        const std::string marked = record().fhh.str();
+        const size_t header = rtf::header(doc.header).size();
+        ASSERT_EQ(plain.substr(0, header), rtf::header(doc.header));
+        EXPECT_EQ(marked, plain.substr(0, header) + doc.mark + plain.substr(header));
+        if (doc.golden) expectGolden(doc.golden, marked);
+    }
+
+    // The missing-information report: the line under its title.
+    testing::useOtherTables(folder);
+    dialogs.expectMessage().withTextContaining("");
+    record().missinginfo();
+    folder.seedFromData();
+    dialogs.expectMessage().withTextContaining(std::string("MISSING INFORMATION REPORT\r") +
+                                               kSampleTablesNotice + "\r\rWORKSHEET FORM 1\r");
+    record().missinginfo();
+    dialogs.checkDone();
+    const std::vector<std::string> reports = dialogs.messageTexts();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(has(reports[0], kSampleTablesNotice));
+    EXPECT_EQ(reports[1], reports[0].substr(0, 27) + kSampleTablesNotice + "\r" + reports[0].substr(27));
+}
+
+// ----- the credit line --------------------------------------------------------------------------------
+
+TEST_F(CourtDocuments, EveryFooterPrintsTheCreditLineSettingReadOnce) {
+    workingParents();
+    main().firmname = "Doe & Roe";
+    ASSERT_TRUE(writeLines(folder / "vlt-credit.txt",
+                           {"  Sample Support 2007 - Sample {Press}  ", "(515) 555-0123"}));
+    const std::string credit = "Sample Support 2007 - Sample \\{Press\\}";
+    struct Doc {
+        const char* name;
+        std::function<void()> build;
+        std::string footer;
+    };
+    const Doc docs[] = {
+        {"Form #1", [&] { record().doform1(); }, "Prepared by Doe & Roe with " + credit + "\\par"},
+        {"Form #2", [&] { record().doform2(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"cover page", [&] { record().docoverpage(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"affidavit", [&] { program.dofinancialaffidavit(); },
+         "Prepared by Doe & Roe with " + credit + "\\par"},
+        {"altered affidavit", [&] { program.deb(); },
+         "\\fs16 " + credit + " - telephone (515) 555-0123\\par"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Doc& doc : docs) {
+            SCOPED_TRACE(doc.name);
+            doc.build();
+            const std::string fhh = record().fhh.str();
+            EXPECT_TRUE(has(fhh, doc.footer));
+            EXPECT_FALSE(has(fhh, "Torvik"));
+            EXPECT_EQ(has(fhh, "555-0123"), std::string(doc.name) == "altered affidavit");
+        }
+        // The setting is read once a run: a changed file counts from the next start.
+        ASSERT_TRUE(writeLines(folder / "vlt-credit.txt", {"Another Credit"}));
+    }
+}
+
+TEST_F(CourtDocuments, WithoutTheSettingTheCreditLineIsTodaysAndNoTelephoneIsPrinted) {
+    workingParents();
+    // A named pipe in the setting's place is not read (nor waited for): the default.
+    ASSERT_EQ(::mkfifo((folder / "vlt-credit.txt").c_str(), 0600), 0);
+    program.deb();
+    const std::string altered = record().fhh.str();
+    EXPECT_TRUE(has(altered, "\\fs16 Veltrane 2007 - Torvik & Mayhew Publishing\\par"));
+    EXPECT_FALSE(has(altered, "telephone"));
+    EXPECT_FALSE(has(altered, "555"));
+    program.dofinancialaffidavit();
+    EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par"));
+    record().docoverpage();
+    EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par "));
 }
 
 // ----- the callers ----------------------------------------------------------------------------------

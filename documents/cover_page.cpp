@@ -24,7 +24,9 @@ void writeCoverPage(const CoverPageInput& in, DocumentBuilder& out) {
     const std::string side = forPetitioner ? "Petitioner" : "Respondent";
     const std::string SIDE = forPetitioner ? "PETITIONER" : "RESPONDENT";
 
-    std::string a = rtf::header(rtf::Header::C) + "\\pard ";
+    std::string a = rtf::header(rtf::Header::C);
+    if (in.sampleTables) a += sampleTablesMark();
+    a += "\\pard ";
     a += "\\qc\\plain\\f0\\fs20 IN THE IOWA DISTRICT COURT FOR " + t(upperCase(r.county.str())) + " COUNTY" +
          pars(2) + kRowEnd;
     a += pard({}, Align::Left, 20) + "In Re:  the Marriage of " + t(petitionerName) + " and " +
@@ -56,8 +58,8 @@ void writeCoverPage(const CoverPageInput& in, DocumentBuilder& out) {
     a += block + t(r.firmphone.str()) + kPar + kRowEnd;
     if (!r.firmfax.str().empty()) a += block + "Fax: " + t(r.firmfax.str()) + kPar + kRowEnd;
     a += block + "ATTORNEY FOR " + SIDE + kPar + kRowEnd;
-    a += "\\fs10 " + pars(5) + "Prepared by " + t(in.preparingFirm) + " with " + t(rtf::kProductCredit) +
-         pars(2) + kRowEnd;
+    a += "\\fs10 " + pars(5) + "Prepared by " + t(in.preparingFirm) + " with " + t(in.creditLine) + pars(2) +
+         kRowEnd;
     if (!r.copyto1.str().empty() || !r.copyto2.str().empty())
         a += std::string("Copy to:") + kPar + t(r.copyto1.str()) + kPar + t(r.copyto2.str()) + kPar + kRowEnd;
     out.group(kCoverGroupClose);

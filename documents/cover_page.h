@@ -13,6 +13,8 @@ struct CoverPageInput {
     const CaseRecord& record;   // county, parties, docket, lawyer, firm address, copy-to lines
     std::string Text1, Text2;   // the noncustodial and the custodial parent's names
     std::string preparingFirm;  // the main window's firmname: the firm line and the preparer line
+    std::string creditLine = kDefaultCreditLine;  // the product's credit line of the footer
+    bool sampleTables = false;                    // the guideline tables are the supplied samples
 };
 
 inline constexpr int kCoverGroupClose = 212;

@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "shared/folders.h"
+#include "shared/sample_tables.h"
+#include "shared/strings.h"
 #include "shared/text_file.h"
 
 namespace velt {
@@ -134,6 +136,22 @@ std::string helpViewingText() {
 std::string helpInternetText(const std::string& siteAddress) {
     return "Unable to load your internet browser.\r\rHowever, you can find us by visiting " + siteAddress +
            " and clicking HELP";
+}
+
+ProductCredit readProductCredit(const std::string& programFolder) {
+    ProductCredit credit;
+    // A settings file of two short lines; anything larger, or not a plain file, is not read.
+    const BoundedRead read =
+        readRegularFile(std::filesystem::path(programFolder) / kCreditSettingFile, 64 * 1024);
+    if (read.outcome != BoundedRead::Outcome::Read) return credit;
+    const std::vector<std::string> lines = splitLines(fromWindows1252(read.bytes));
+    if (!lines.empty() && !trimBlanks(lines[0]).empty()) credit.line = trimBlanks(lines[0]);
+    if (lines.size() > 1) credit.telephone = trimBlanks(lines[1]);
+    return credit;
+}
+
+std::string sampleTablesMark(const std::string& format) {
+    return "\\pard " + format + rtf::text(kSampleTablesNotice) + "\\par\r\n";
 }
 
 }  // namespace velt

@@ -92,6 +92,24 @@ std::string temporaryFileBytes(const std::string& fhh);
 Status writeTemporaryDocument(const std::string& programFolder, const std::string& fileName,
                               const std::string& fhh);
 
+// The product's credit line that every document's footer prints after "Prepared by " and the
+// preparing firm, and the publisher's telephone number, which only the altered affidavit prints: the
+// setting file vlt-credit.txt in the program folder, line 1 the credit line and line 2 the telephone
+// number. A missing or unreadable file, or an empty line, gives the default credit line and no
+// telephone number.
+inline constexpr const char* kCreditSettingFile = "vlt-credit.txt";
+inline constexpr const char* kDefaultCreditLine = "Veltrane 2007 - Torvik & Mayhew Publishing";
+struct ProductCredit {
+    std::string line = kDefaultCreditLine;
+    std::string telephone;
+};
+ProductCredit readProductCredit(const std::string& programFolder);
+
+// The line a document prints right after its header while the guideline tables are the supplied
+// sample tables (see shared/sample_tables.h): a paragraph of its own in the document's base type, or
+// in the character formatting `format` ("\\plain\\fs20\\f0 ") for a header that sets none.
+std::string sampleTablesMark(const std::string& format = "");
+
 // helpviewing's message, its title and the message when the web browser cannot be started.
 inline constexpr const char* kHelpViewingTitle = "Unable to view document";
 std::string helpViewingText();

@@ -12,6 +12,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/settings.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -143,6 +144,8 @@ Form1Snapshot Form5::form1Snapshot() {
     s.showWeekly = Check2.value() == 1;
     s.keepSpousalSupport = overrides.Check1.value() == 1;
     s.preparingFirm = main.firmname.str();
+    s.creditLine = productCredit().line;
+    s.sampleTables = sampleTables();
     return s;
 }
 
@@ -295,6 +298,8 @@ void Form5::doform2() {
     for (int i = 0; i < main.List2.listCount(); ++i)
         in.List2.push_back(main.List2.list(i));
     in.preparingFirm = main.firmname.str();
+    in.creditLine = productCredit().line;
+    in.sampleTables = sampleTables();
     in.showMedical = Check1.value() == 1;
     in.showWeekly = Check2.value() == 1;
     in.twentypercent = preview.twentypercent.num();
@@ -306,7 +311,9 @@ void Form5::doform2() {
 
 void Form5::docoverpage() {
     Form1& main = windows_.form1();
-    const CoverPageInput in{*this, main.Text1.text(), main.Text2.text(), main.firmname.str()};
+    const CoverPageInput in{
+        *this,         main.Text1.text(), main.Text2.text(), main.firmname.str(), productCredit().line,
+        sampleTables()};
     generate(
         Document::CoverPage, [&in](DocumentBuilder& out) { writeCoverPage(in, out); }, true);
 }
@@ -329,7 +336,8 @@ void Form5::missinginfo() {
                               affidavit.Combo4.text(),
                               affidavit.Combo5.text(),
                               affidavit.Combo7.text(),
-                              affidavit.Combo8.text()};
+                              affidavit.Combo8.text(),
+                              sampleTables()};
     dialogs().msgBox(missingInformationReport(in), ui::Buttons::OK, ui::Icon::None);
 }
 
@@ -344,6 +352,7 @@ void Form5::analysis() {
     in.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
                 main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
     in.showMedical = Check1.value() == 1;
+    in.sampleTables = sampleTables();
     // One run per division of the exemptions, on a copy of the inputs; then the case again.
     if (exemptionsRefusal(inputs, main.split).empty()) {
         for (const auto& [noncustodial, custodial] :
@@ -397,6 +406,15 @@ bool Form5::showdocument(Document document) {
     preview.setWindowState(ui::WindowState::Normal);
     preview.show();
     return true;
+}
+
+const ProductCredit& Form5::productCredit() {
+    if (!credit_) credit_ = readProductCredit(windows_.folder());
+    return *credit_;
+}
+
+bool Form5::sampleTables() const {
+    return sampleGuidelineTables(windows_.folder());
 }
 
 void Form5::documenterror(Document document, int error, int group) {

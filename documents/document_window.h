@@ -13,6 +13,7 @@
 // | button | Command8 | "ANALYSIS" (hidden) | 6000, 3000, 1215, 330 | | 4 |
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "documents/document_framework.h"
@@ -81,11 +82,19 @@ class Form5 : public ui::Form, public CaseRecord {
     // The message for a document that could not be viewed, with the offer of the help page.
     void helpviewing();
 
+    // The product's credit line and the publisher's telephone number of every document's footer
+    // (the setting vlt-credit.txt): read at the first document of the run and kept for the run.
+    const ProductCredit& productCredit();
+    // Whether the guideline tables in the program folder are the supplied sample tables, as the
+    // folder holds them now: every court document then says so near its top.
+    bool sampleTables() const;
+
   private:
     void chooseDocument();
     void leave(bool resetDocument);
 
     Windows& windows_;
+    std::optional<ProductCredit> credit_;
 };
 
 }  // namespace velt

@@ -30,6 +30,8 @@ std::string pard(std::initializer_list<Stop> stops, Align align = Align::None) {
 std::string dollars(double n) {
     return formatNumber(n, "$#,#0.00");
 }
+// The noncustodial net monthly income the guideline table reaches up to.
+constexpr double kGuidelineTop = 10000;
 std::string amount(double n) {
     return formatNumber(n, "#,#0.00");
 }
@@ -47,8 +49,20 @@ bool startsWith(const std::string& text, const char* prefix) {
 // The figures one calculation leaves for the worksheet, after the zero rule of section VIII.
 struct Figures {
     std::string children;
-    double msa, nmi1, gp, mincs;
+    double msa, nmi1, gp, mincs, maxcs;
 };
+
+// The guideline equation "P% x $income = $support" as true arithmetic. Above the table's top the
+// percentage is applied to the top, so that is the income printed; where the minimum applies the
+// percentage is 0, so the product is $0.00 and the minimum follows it.
+struct Equation {
+    std::string income, product, mark;
+};
+Equation equation(double gp, double nmi1, double msa, double mincs, double maxcs) {
+    if (mincs == 1) return {dollars(nmi1), dollars(gp * nmi1), " (minimum " + dollars(msa) + ")"};
+    if (maxcs == 1) return {dollars(std::min(nmi1, kGuidelineTop)), dollars(msa), " (Beyond Guidelines)"};
+    return {dollars(nmi1), dollars(msa), ""};
+}
 
 class Writer {
   public:
@@ -57,6 +71,7 @@ class Writer {
     void write() {
         out_.group(form2group::Start);
         d_ = rtf::header(rtf::Header::B);
+        if (in_.sampleTables) d_ += sampleTablesMark();
         pageOne();
         d_ += "\\page ";
         d_ += kRowEnd;
@@ -167,16 +182,13 @@ class Writer {
             "Guidelines Percentage/Specified Dollar Amount:" + kTab + dollars(r_.msa.num()) + pars(2));
 
         const double msa = r_.msa.num();
+        const Equation e = equation(r_.gp.num(), r_.nmi1.num(), msa, r_.mincs.num(), r_.maxcs.num());
         std::string four = pard({L(360), L(1500), L(2000), L(4000), R(5200)}, Align::Left) + "IV. " + kTab +
-                           " " + percent(r_.gp.num()) + "% " + kTab + "x " + kTab + dollars(r_.nmi1.num()) +
-                           " " + kTab + "= " + kTab + dollars(msa);
+                           " " + percent(r_.gp.num()) + "% " + kTab + "x " + kTab + e.income + " " + kTab +
+                           "= " + kTab + e.product;
         d_ += four;
         group(form2group::Visitation);
-        // A net income above the table is no minimum: the support is the table's top applied.
-        if (r_.mincs.num() == 1)
-            d_ += " (minimum)";
-        else if (r_.maxcs.num() == 1)
-            d_ += " (Beyond Guidelines)";
+        d_ += e.mark;
         if (in_.showWeekly) d_ += " per month or " + dollars(msa * 12 / 52) + " per week";
         row(pars(in_.showWeekly ? 2 : 1));
         row(pard({L(360), L(2000), L(4500)}) + kTab + "Percentage" + kTab + "Noncustodial Parent's" + kTab +
@@ -236,11 +248,11 @@ class Writer {
     Figures figures(size_t index) const {
         if (index >= in_.reductions.size()) throw DocumentFailure(error::Other, "missing reduction");
         const Form2Reduction& run = in_.reductions[index];
-        Figures f{run.children, run.result.msa.num(), run.result.nmi1.num(), run.result.gp.num(),
-                  run.result.mincs.num()};
+        Figures f{run.children,        run.result.msa.num(),   run.result.nmi1.num(),
+                  run.result.gp.num(), run.result.mincs.num(), run.result.maxcs.num()};
         if (val(run.children) <= 0) {
             f.children = "0";
-            f.msa = f.nmi1 = f.gp = 0;
+            f.msa = f.nmi1 = f.gp = f.mincs = f.maxcs = 0;
         }
         return f;
     }
@@ -250,8 +262,9 @@ class Writer {
         row(pard({L(720), L(2000)}) + kTab + kUnderline + "Number of children" + kUnderlineOff + ":  " +
             t(f.children) + pars(2));
         row(std::string(kTab) + percentLabel + percent(f.gp) + "%" + pars(2));
+        const Equation e = equation(f.gp, f.nmi1, f.msa, f.mincs, f.maxcs);
         d_ += pard({L(720), L(1500), L(2000), L(4000), R(5500)}) + kTab + amountLabel + kTab + percent(f.gp) +
-              "%" + kTab + times + kTab + dollars(f.nmi1) + kTab + "=  " + kTab + dollars(f.msa);
+              "%" + kTab + times + kTab + e.income + kTab + "=  " + kTab + e.product + e.mark;
     }
 
     void captionRows() {
@@ -396,7 +409,7 @@ class Writer {
         row(std::string(" **Child Support Recovery Unit is not required to obtain signatures") + pars(4));
         row(pard({}, Align::Centre) + std::string(66, '_') + kPar);
         row(std::string("\\fs10 ") + kPar + "Prepared by " + t(in_.preparingFirm) + " with " +
-            t(rtf::kProductCredit) + kPar);
+            t(in_.creditLine) + kPar);
     }
 
     const Form2Input& in_;

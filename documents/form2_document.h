@@ -29,12 +29,14 @@ struct Form2Input {
     // Yearly deductions of each parent: union dues, pension, health insurance, unreimbursed
     // medical, prior child support, prior spousal support, prior medical support.
     std::array<std::string, 7> noncustodialDeductions, custodialDeductions;
-    std::string Combo13;             // children for support
-    std::string Combo14;             // visitation band
-    std::vector<std::string> List2;  // the qualified additional dependent children's lines
-    std::string preparingFirm;       // the main window's firmname
-    bool showMedical = false;        // Form5 Check1
-    bool showWeekly = false;         // Form5 Check2
+    std::string Combo13;                          // children for support
+    std::string Combo14;                          // visitation band
+    std::vector<std::string> List2;               // the qualified additional dependent children's lines
+    std::string preparingFirm;                    // the main window's firmname
+    std::string creditLine = kDefaultCreditLine;  // the product's credit line of the footer
+    bool sampleTables = false;                    // the guideline tables are the supplied samples
+    bool showMedical = false;                     // Form5 Check1
+    bool showWeekly = false;                      // Form5 Check2
     double twentypercent = 0, twentypercentnc = 0, twentypercentc = 0;
     // The calculations for one and for two fewer children, as form2Reductions lists them.
     std::vector<Form2Reduction> reductions;

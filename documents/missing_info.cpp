@@ -1,6 +1,7 @@
 #include "documents/missing_info.h"
 
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 
 namespace velt {
 
@@ -21,6 +22,7 @@ std::string missingInformationReport(const MissingInfoInput& in) {
         line(heading);
     };
     line("MISSING INFORMATION REPORT");
+    if (in.sampleTables) line(kSampleTablesNotice);
 
     section("WORKSHEET FORM 1");
     if (in.Text1.empty() || in.Text2.empty()) line("A name of a parent is missing.");

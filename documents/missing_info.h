@@ -14,6 +14,7 @@ struct MissingInfoInput {
     std::string preparingFirm;  // the main window's firmname, which the cover page prints
     // The affidavit window's dates: month and day of the financial information, then of the oath.
     std::string Combo4, Combo5, Combo7, Combo8;
+    bool sampleTables = false;  // the guideline tables are the supplied samples
 };
 
 std::string missingInformationReport(const MissingInfoInput& in);

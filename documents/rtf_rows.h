@@ -34,7 +34,4 @@ inline constexpr const char* kRowEnd = "\r\n";
 // `count` paragraph marks.
 std::string pars(int count);
 
-// The line under the worksheets and the cover page: who prepared it, with what.
-inline constexpr const char* kProductCredit = "Veltrane 2007 - Torvik & Mayhew Publishing";
-
 }  // namespace velt::rtf

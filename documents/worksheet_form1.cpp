@@ -337,12 +337,10 @@ class Worksheet {
              << "\\par"
              << "\\par" << kCrLf;
         out_ << "\\pard \\tx360\\tqr\\tx8700"
-             << "\\plain\\fs20\\f0 C.\\tab Guideline monthly amount of support\\tab " << money(msa) << "\\par"
-             << kCrLf;
-        if (r_.maxcs.num() == 1)
-            out_ << "\\pard \\tx720"
-                 << "\\plain\\f0\\fs20\\tab * Net monthly income above the guidelines' top of $10,000.00\\par"
-                 << kCrLf;
+             << "\\plain\\fs20\\f0 C.\\tab Guideline monthly amount of support\\tab " << money(msa);
+        // A noncustodial income above the table's top: the amount is the table's percentage of the top.
+        if (r_.maxcs.num() == 1) out_ << " (Beyond Guidelines)";
+        out_ << "\\par" << kCrLf;
         recordYear(msa);
         if (s.showWeekly)
             out_ << "\\pard \\tx360\\tqr\\tx5700"
@@ -472,8 +470,14 @@ class Worksheet {
         out_ << "\\tab\\tab " << rtf::text(scenario_.sc1.str()) << "\\par" << kCrLf;
         out_ << "\\tab\\tab " << money(scenario_.year2.num()) << " is owed by "
              << rtf::text(s.noncustodial.name) << "\\par" << kCrLf;
-        out_ << "\\tab\\tab The offset of " << money(scenario_.difference.num()) << " is owed by "
-             << rtf::text(scenario_.party.str()) << "\\par\\par" << kCrLf;
+        // Equal amounts of the two passes leave nobody owing the other.
+        const std::string offset = money(scenario_.difference.num());
+        if (offset == money(0))
+            out_ << "\\tab\\tab The offset of " << offset
+                 << " cancels out: neither parent owes the other\\par\\par" << kCrLf;
+        else
+            out_ << "\\tab\\tab The offset of " << offset << " is owed by "
+                 << rtf::text(scenario_.party.str()) << "\\par\\par" << kCrLf;
     }
 
     void findings(const Form1Snapshot& s) {
@@ -569,7 +573,7 @@ class Worksheet {
         out_ << "\\pard ";
         r_.firmname = s.preparingFirm;
         out_ << "\\plain\\f0\\fs12\\par\\par\\par Prepared by " << rtf::text(s.preparingFirm) << " with "
-             << rtf::text(kProductCreditLine) << "\\par" << kCrLf;
+             << rtf::text(s.creditLine) << "\\par" << kCrLf;
         out_ << documentInfo(Document::Form1).closing;
     }
 
@@ -601,7 +605,10 @@ Form1Outcome writeForm1(DocumentBuilder& out, CaseRecord& r, Form1Snapshot snaps
     out.group(form1group::Start);
     r.v = 1;
     const bool secondPass = r.sharedcustody.num() == 2;
-    if (!secondPass) out << rtf::header(rtf::Header::A);
+    if (!secondPass) {
+        out << rtf::header(rtf::Header::A);
+        if (snapshot.sampleTables) out << sampleTablesMark();
+    }
     Worksheet sheet(out, r, scenario);
     for (;;) {
         out.group(form1group::Pages);

@@ -20,8 +20,6 @@
 
 namespace velt {
 
-// The one-line credit of the footer, after "Prepared by " and the preparing firm.
-inline constexpr const char* kProductCreditLine = "Veltrane 2007 - Torvik & Mayhew Publishing";
 // The message of a failure on pages I and II.
 inline constexpr const char* kForm1PagesFailure =
     "There was a problem creating Child Support Worksheet Form #1";
@@ -65,10 +63,12 @@ struct Form1Snapshot {
     std::string supportChildren;  // main window Combo13
     std::string visitation;       // main window Combo14
     Form1Split split;
-    bool showMedical = false;         // document window Check1
-    bool showWeekly = false;          // document window Check2
-    bool keepSpousalSupport = false;  // overrides window Check1
-    std::string preparingFirm;        // main window `firmname`
+    bool showMedical = false;                     // document window Check1
+    bool showWeekly = false;                      // document window Check2
+    bool keepSpousalSupport = false;              // overrides window Check1
+    std::string preparingFirm;                    // main window `firmname`
+    std::string creditLine = kDefaultCreditLine;  // the product's credit line of the footer
+    bool sampleTables = false;                    // the guideline tables are the supplied samples
 };
 
 // Dependents claimed and filing statuses as the main window holds them (Combo4, Combo5, Combo11,

@@ -21,6 +21,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -55,6 +56,8 @@ class Worksheet : public ::testing::Test, protected testing::ProgramParts {
   protected:
     Worksheet() {
         folder.seedFromData();
+        // The supplied figures in tables that are not the supplied samples: no sample mark.
+        testing::useOtherTables(folder);
         setCurrentFolder(folder.folder());
         main.show();
     }
@@ -164,6 +167,115 @@ class Worksheet : public ::testing::Test, protected testing::ProgramParts {
     std::string previous = currentFolder();
 };
 
+TEST_F(Worksheet, TwoParentCaseByHand) {
+    // Noncustodial: single, wages 40,000, claiming no child. Custodial: head of household claiming
+    // one child, wages 20,000. One child for support; the supplied tables' figures.
+    main.Text1.setText("Alex Sample");
+    main.Text2.setText("Blair Sample");
+    main.Text3.setText("40000.00");
+    main.Text4.setText("20000.00");
+    record().petitioner = "NC";
+    documents().doform1();
+    const std::string rtf = written();
+    const size_t two = rtf.find("NET MONTHLY INCOME OF RESPONDENT");
+    ASSERT_NE(two, std::string::npos);
+    const std::string pageOne = rtf.substr(0, two), pageTwo = rtf.substr(two);
+    struct Line {
+        const char* label;
+        const char* figure;
+    };
+    // Page I, the noncustodial parent. Federal: 40,000 - 3,400 exemption - 5,350 standard =
+    // 31,250 taxable; 782.50 + 15 % of 23,425 = 4,296.25. Iowa: 40,000 - 4,296.25 - 1,700 =
+    // 34,003.75; 1,310.23 + 6.8 % of 7,143.75 = 1,796.005, less 40 = 1,756.005. FICA 7.65 % =
+    // 3,060. Net 40,000 - 4,296.25 - 1,756.005 - 3,060 = 30,887.745, 2,573.97875 a month.
+    const Line noncustodial[] = {
+        {"Gross Annual Taxable Income \\tab ", "$40,000.00"},
+        {"self plus 0 dependents \\tab ", "<3,400.00>"},
+        {"filing as Single \\tab ", "<5,350.00>"},
+        {"Net taxable income - federal:\\tab ", "$31,250.00"},
+        {"Final federal tax liability:\\tab ", "<4,296.25>"},
+        {"Net taxable income - state:\\tab ", "$34,003.75"},
+        {"State tax liability (tables):\\tab ", "$1,796.01"},
+        {"less pers/dep. credits:\\tab ", "<40.00>"},
+        {"Final state tax liability:\\tab ", "<1,756.01>"},
+        {"Annual Social Security and Medicare tax liability\\tab ", "<3,060.00>"},
+        {"Net Annual Income:\\b0\\tab ", "$30,887.75"},
+        {"Average Monthly Income: (Petitioner)\\b0\\tab ", "$2,573.98"},
+    };
+    for (const Line& line : noncustodial)
+        EXPECT_EQ(after(pageOne, line.label), line.figure) << line.label;
+    EXPECT_EQ(pageOne.find("Federal Tax Liability:"), std::string::npos) << "no federal credits";
+    // Page II, the custodial parent. Federal: 20,000 - 6,800 - 7,850 = 5,350 taxable, 535 tax,
+    // less the 1,000 child tax credit: 0. Iowa: 20,000 - 4,200 = 15,800; 381.95 + 6.12 % of 3,713 =
+    // 609.1856, less 3 x 40 = 489.1856. FICA 1,530. Net 17,980.8144, 1,498.4012 a month.
+    const Line custodial[] = {
+        {"Gross Annual Taxable Income \\tab ", "$20,000.00"},
+        {"self plus 1 dependents \\tab ", "<6,800.00>"},
+        {"filing as Head of Household \\tab ", "<7,850.00>"},
+        {"Net taxable income - federal:\\tab ", "$5,350.00"},
+        {"Federal Tax Liability:\\tab ", "$535.00"},
+        {"Federal Tax Credits\\tab ", "<1,000.00>"},
+        {"Final federal tax liability:\\tab ", "<0.00>"},
+        {"Net taxable income - state:\\tab ", "$15,800.00"},
+        {"State tax liability (tables):\\tab ", "$609.19"},
+        {"less pers/dep. credits:\\tab ", "<120.00>"},
+        {"Final state tax liability:\\tab ", "<489.19>"},
+        {"Annual Social Security and Medicare tax liability\\tab ", "<1,530.00>"},
+        {"Net Annual Income:\\b0\\tab ", "$17,980.81"},
+        {"Average Monthly Income: (Respondent)\\b0\\tab ", "$1,498.40"},
+    };
+    for (const Line& line : custodial)
+        EXPECT_EQ(after(pageTwo, line.label), line.figure) << line.label;
+    // Section III: custodial 1,498.40 rounds up to 1,499, the row up to 1,500; noncustodial 2,574
+    // the column up to 3,000: 18 %. 18 % of 2,573.97875 = 463.316175.
+    EXPECT_EQ(after(rtf, "Custodial parent's net monthly income: \\tab"), "$1,498.40");
+    EXPECT_EQ(after(rtf, "Noncustodial parent's net monthly income:\\tab "), "$2,573.98");
+    EXPECT_EQ(after(rtf, "Number of children for whom support is sought: \\tab "), "1");
+    EXPECT_EQ(after(rtf, "Guideline percentage\\tab "), " 18%");
+    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "), "$463.32");
+    EXPECT_EQ(after(rtf, "(only if court-ordered visitation exceeds 127 overnights per year) "), " - None");
+}
+
+TEST_F(Worksheet, SampleTablesAreSaidRightAfterTheHeader) {
+    twoParents();
+    documents().doform1();
+    const std::string plain = written();
+    EXPECT_EQ(plain.find("sample tables"), std::string::npos);
+    // The supplied tables: the same worksheet with the one line after the header.
+    folder.seedFromData();
+    documents().doform1();
+    const std::string marked = written();
+    const std::string header = rtf::header(rtf::Header::A);
+    ASSERT_EQ(plain.substr(0, header.size()), header);
+    EXPECT_EQ(marked, header + "\\pard " + kSampleTablesNotice + "\\par\r\n" + plain.substr(header.size()));
+    expectGolden("sample-tables");
+}
+
+TEST_F(Worksheet, SharedCustodyWithEqualAmountsNamesNobodyAsOwing) {
+    // Two parents alike, each single and claiming no child: both passes give the same support.
+    main.Text1.setText("Alex Sample");
+    main.Text2.setText("Blair Sample");
+    main.Text3.setText("52000.00");
+    main.Text4.setText("52000.00");
+    main.Combo5.setText("0");
+    main.Combo12.setText("Single");
+    main.Combo13.setText("2");
+    program.calc();
+    ui::user::mouseMove(main.Command5, 10, 10);
+    ASSERT_TRUE(ui::user::selectRow(main.List4, 7));  // "  Shared Custody"
+    Form16& window = program.form16();
+    ASSERT_TRUE(window.visible());
+    window.Combo1.setText("Single");
+    window.Combo3.setText("Single");
+    ASSERT_TRUE(ui::user::pick(window.Combo2, "0"));
+    ASSERT_TRUE(window.Label10.caption().ends_with("cancels out."));
+    ASSERT_TRUE(ui::user::click(window.Command1));
+    const std::string rtf = written();
+    ASSERT_NE(rtf.find("SUMMARY AND OFFSET OF SHARED CUSTODY CALCULATION"), std::string::npos);
+    EXPECT_EQ(after(rtf, "\\tab\\tab The offset of "), "$0.00 cancels out: neither parent owes the other");
+    EXPECT_EQ(rtf.find("is owed by \\par"), std::string::npos);
+}
+
 TEST_F(Worksheet, OneParentWithTheMinimumAmount) {
     main.Text1.setText("Casey Sample");
     main.Text3.setText("4000.00");
@@ -198,9 +310,12 @@ TEST_F(Worksheet, ACaseAboveTheTablesTopIsLabelledSoNeverAsTheMinimum) {
     documents().doform1();
     const std::string rtf = written();
     ASSERT_EQ(record().maxcs.num(), 1);
-    EXPECT_NE(rtf.find("* Net monthly income above the guidelines' top of $10,000.00"), std::string::npos);
+    // The guideline amount carries the system's one wording for it, and no row of its own.
+    EXPECT_EQ(rtf.find("guidelines' top"), std::string::npos);
+    EXPECT_EQ(count(rtf, "Beyond Guidelines"), 1u);
     EXPECT_EQ(rtf.find("Minimum child support"), std::string::npos);
-    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "), money(record().msa.num()));
+    EXPECT_EQ(after(rtf, "Guideline monthly amount of support\\tab "),
+              money(record().msa.num()) + " (Beyond Guidelines)");
 }
 
 TEST_F(Worksheet, TwoParentsWithEveryFieldAndBothOptions) {

@@ -53,7 +53,7 @@ void clearCase(Windows& windows) {
     emptyPartyFields(record);
     main.Label95.setCaption("");
     main.List2.clear();
-    main.Label13.setCaption("");
+    main.setOpenFileStatus("");
     Form2& affidavit = windows.form2();
     resetAffidavit(affidavit, windows.affidavitLists());
     // The navigation list's first row brings back the welcome text in place of the panels.

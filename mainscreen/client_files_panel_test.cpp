@@ -12,6 +12,7 @@
 
 #include "app/program.h"
 #include "shared/folders.h"
+#include "shared/sample_tables.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
@@ -338,7 +339,9 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     dialogs.checkDone();
     EXPECT_EQ(lastFileRequest().fileName, (files / "smith.vlt").string());
     EXPECT_EQ(form.Text1.text(), "Pat Doe");
-    EXPECT_EQ(form.Label13.caption(), "Open file: " + (files / "smith.vlt").string());
+    // The supplied tables: the status line goes on with the sample notice.
+    EXPECT_EQ(form.Label13.caption(),
+              "Open file: " + (files / "smith.vlt").string() + "   " + kSampleTablesNotice);
     EXPECT_EQ(form.List1.listIndex(), 1);
     EXPECT_FALSE(form.Frame13.visible());
     EXPECT_TRUE(form.Frame1.visible());
@@ -420,7 +423,7 @@ TEST_F(ClientFilesPanel, AMissingCommandLineFileIsReportedAndTheNextPressAsks) {
     dialogs.expectMessage().withText(upper(missing) + "  -  NOT FOUND");
     ASSERT_TRUE(user::click(form.Command10));
     EXPECT_TRUE(form.Frame13.visible());
-    EXPECT_TRUE(form.Label13.caption().empty());
+    EXPECT_EQ(form.Label13.caption(), kSampleTablesNotice) << "no open file";
     dialogs.expectOpenFile(std::nullopt);
     ASSERT_TRUE(user::click(form.Command10));
     dialogs.checkDone();

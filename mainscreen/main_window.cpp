@@ -25,6 +25,7 @@
 #include "mainscreen/help.h"
 #include "mainscreen/startup.h"
 #include "mainscreen/window_layout.h"
+#include "shared/sample_tables.h"
 #include "ui/dialogs.h"
 
 namespace velt {

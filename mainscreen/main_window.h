@@ -7,8 +7,10 @@
 // buttons, keys, help, activation), amount_entry.cpp (amounts, pay periods, lists, pension) and
 // client_files_panel.cpp (the client-files panel).
 
+#include <string>
 #include <vector>
 
+#include "shared/sample_tables.h"
 #include "shared/value.h"
 #include "shared/windows.h"
 #include "ui/control_layout.h"
@@ -271,7 +273,7 @@ class Form1 : public ui::Form {
     ui::Label Label94{*this, "Label94"};  // "Monthly Support Amount"
     ui::Label Label40{*this, "Label40"};  // the "Beyond Guidelines" note
     ui::Label Label8{*this, "Label8"};    // who owes in split custody
-    ui::Label Label13{*this, "Label13"};  // the client file last opened
+    ui::Label Label13{*this, "Label13"};  // the status line: the client file last opened
 
     // Navigation, forms menu, calculator menu.
     ui::ListBox List1{*this, "List1"};
@@ -396,6 +398,19 @@ class Form1 : public ui::Form {
     // Disables the inputs of the lock set while a pay period is being chosen, and enables them again.
     void lockInputs(bool locked);
 
+    // The status line Label13: the client file last opened ("Open file: " and its path, or nothing),
+    // followed, while the guideline tables are the supplied sample tables, by the sample-tables
+    // notice that the documents print.
+    // (Kept in this header: the client-file reader below this window sets the open file.)
+    void setOpenFileStatus(const std::string& text) {
+        openFileStatus_ = text;
+        showStatus();
+    }
+    void setSampleTablesStatus(bool sample) {
+        sampleTablesStatus_ = sample;
+        showStatus();
+    }
+
   private:
     void applyLayout();
     void fillLists();
@@ -450,6 +465,14 @@ class Form1 : public ui::Form {
     bool periodToNavigation_ = false;
     // Set when the window took an Enter key, so the character it makes goes nowhere.
     bool enterTaken_ = false;
+    // The two parts of the status line.
+    std::string openFileStatus_;
+    bool sampleTablesStatus_ = false;
+    void showStatus() {
+        std::string line = openFileStatus_;
+        if (sampleTablesStatus_) line += (line.empty() ? "" : "   ") + std::string(kSampleTablesNotice);
+        Label13.setCaption(line);
+    }
 };
 
 }  // namespace velt

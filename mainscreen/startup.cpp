@@ -13,6 +13,7 @@
 #include "mainscreen/web_address.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/settings.h"
 #include "shared/strings.h"
 #include "shared/text_file.h"
@@ -146,6 +147,8 @@ void startUp(Windows& windows) {
                   7230);
     binary2text(windows);
     if (windows.ended()) return;
+    // After the line ends are repaired: the supplied tables are still themselves.
+    main.setSampleTablesStatus(sampleGuidelineTables(windows.folder()));
     writeSetting("vltupdateflag.txt", {"0"});
     startUpdateCheck(windows);
     if (!windows.commandLine().empty()) {

@@ -15,6 +15,7 @@
 #include "mainscreen/remembered_lines.h"
 #include "mainscreen/startup.h"
 #include "shared/folders.h"
+#include "shared/sample_tables.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
@@ -274,6 +275,31 @@ TEST_F(StartUp, SuppliedFilesWithLineFeedsAreRepaired) {
     EXPECT_EQ(readBytes(folder / "vlthistory.txt"), "2007 edition\r\nfirst release\r\n\r\n");
     start();
     EXPECT_EQ(readBytes(folder / "vlthistory.txt"), "2007 edition\r\nfirst release\r\n\r\n");
+}
+
+TEST_F(StartUp, TheStatusLineSaysWhenTheTablesAreTheSuppliedSamples) {
+    // The supplied tables as a checkout with line feeds leaves them: start-up repairs their line
+    // ends, and they are still the samples.
+    for (int n = 1; n <= 5; ++n) {
+        const std::filesystem::path table = folder / ("vltnoc" + std::to_string(n));
+        std::string lf;
+        for (const std::string& line : splitLines(*readBytes(table)))
+            lf += line + "\n";
+        ASSERT_TRUE(replaceFile(table, lf));
+    }
+    {
+        auto program = start();
+        const std::string repaired = *readBytes(folder / "vltnoc1");
+        EXPECT_EQ(repaired.find("\r\n"), repaired.find('\n') - 1) << "the line ends repaired to CR LF";
+        EXPECT_EQ(program->form1().Label13.caption(), kSampleTablesNotice);
+        // Start Over keeps the notice; it empties only the open file.
+        program->clearCase();
+        EXPECT_EQ(program->form1().Label13.caption(), kSampleTablesNotice);
+    }
+    // Tables of the firm's own: nothing on the status line.
+    testing::useOtherTables(folder);
+    auto program = start();
+    EXPECT_EQ(program->form1().Label13.caption(), "");
 }
 
 TEST_F(StartUp, AFolderThatRefusesTheWriteProbeSaysSoAndEnds) {

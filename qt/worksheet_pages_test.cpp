@@ -76,6 +76,13 @@ TEST(WorksheetPages, EveryGoldenWorksheetRendersItsPagesInOrder) {
         EXPECT_EQ(pageOf(layout, first), 0);
         EXPECT_EQ(pageOf(layout, second), 1);
         EXPECT_EQ(pageOf(layout, third), 2);
+        // The sample-tables line stands first on page I, above the title.
+        const QTextBlock mark = blockWith(document, "Sample guideline tables:");
+        EXPECT_EQ(mark.isValid(), name == "sample-tables");
+        if (mark.isValid()) {
+            EXPECT_EQ(pageOf(layout, mark), 0);
+            EXPECT_LT(mark.position(), blockWith(document, "FORM 1").position());
+        }
         // The closing lines are on the last page, and nothing is left over after it.
         EXPECT_EQ(pageOf(layout, blockWith(document, "Prepared by")), layout.pageCount() - 1);
         for (int page = 0; page < layout.pageCount(); ++page) {
@@ -94,7 +101,7 @@ TEST(WorksheetPages, EveryGoldenWorksheetRendersItsPagesInOrder) {
             }
         }
     }
-    EXPECT_EQ(files, 10);
+    EXPECT_EQ(files, 11);
 }
 
 TEST(WorksheetPages, FontsTheHeaderDoesNotDefineShowInTheDefaultFont) {

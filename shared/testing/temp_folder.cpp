@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "shared/text_file.h"
+
 namespace velt::testing {
 
 TempFolder::TempFolder() {
@@ -26,6 +28,16 @@ void TempFolder::seedFromData() const {
         if (name == "README.md") continue;
         std::filesystem::copy_file(entry.path(), path_ / name,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+void useOtherTables(const TempFolder& folder) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::filesystem::path table = folder / ("vltnoc" + std::to_string(n));
+        std::optional<std::string> bytes = readBytes(table);
+        if (!bytes) throw std::runtime_error("no guideline table " + table.string());
+        *bytes += "99999,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n";
+        if (!replaceFile(table, *bytes)) throw std::runtime_error("cannot write " + table.string());
     }
 }
 

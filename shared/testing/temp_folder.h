@@ -25,6 +25,11 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// Makes the guideline tables in the folder other tables than the supplied samples with the same
+// figures: each gets a 65th record, which no search reads. The documents of such a folder carry no
+// sample-tables mark, so the golden files of the documents are written without it.
+void useOtherTables(const TempFolder& folder);
+
 // The folder holding the supplied data files: VELT_DATA_DIR, else the project's data/ folder.
 std::filesystem::path dataFolder();
 
