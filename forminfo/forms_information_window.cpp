@@ -315,8 +315,12 @@ void Form4::fillPanel(Panel panel) {
             Label1(17).setCaption(main.Text2.text());
             break;
         case Panel::LawFirm:
-            // The preparing firm, locked.
+            // The preparing firm, locked: a setting of the program, changed in the configuration window.
             Text1(1).setText(main.firmname.str());
+            Text1(1).setToolTipText(
+                "The preparing firm is a setting of the program. Change it in the Program Configuration "
+                "window: press Alt+F2 in the main window, or choose Program Configuration under CLICK HERE "
+                "for...");
             break;
         case Panel::Children:
             clearChild();

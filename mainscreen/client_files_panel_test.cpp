@@ -35,12 +35,6 @@ const char* const kFileHelp =
     "DELETING FILES\rTo delete a file, click on the file name and press the DELETE button.  Warning!  Once "
     "you delete a file it cannot be recovered.";
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 int rowOf(const ui::ItemList& list, const std::string& item) {
     const auto& items = list.items();
     const auto it = std::find(items.begin(), items.end(), item);
@@ -303,10 +297,10 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     ASSERT_TRUE(user::type(form.Text1, "Pat Doe"));
     openFolder(form, files);
     dialogs.expectSaveFile((files / "smith").string());
-    dialogs.expectMessage().withTextContaining("renamed to " + upper((files / "smith.vlt").string()));
+    dialogs.expectMessage().withTextContaining("renamed to " + (files / "smith.vlt").string());
     dialogs.expectMessage()
         .withTitle("File Saved Successfully")
-        .withText("The file  " + upper((files / "smith.vlt").string()) + "  has been saved");
+        .withText("The file  " + (files / "smith.vlt").string() + "  has been saved");
     ASSERT_TRUE(user::click(form.Command11));
     dialogs.checkDone();
     EXPECT_EQ(lastFileRequest().startFolder, files.string() + "/");
@@ -319,7 +313,7 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     EXPECT_TRUE(form.File1.shown());
 
     ASSERT_TRUE(user::selectRow(form.File1, 0));
-    const std::string question = "Do you wish to delete the file... \rSMITH.VLT?";
+    const std::string question = "Do you wish to delete the file... \rsmith.vlt?";
     for (Answer no : {Answer::No, Answer::Cancel}) {
         dialogs.expectMessage(no)
             .withText(question)
@@ -417,7 +411,7 @@ TEST_F(ClientFilesPanel, AMissingCommandLineFileIsReportedAndTheNextPressAsks) {
     const std::string missing = (files / "gone here.vlt").string();
     program->setCommandLine({missing});
     ASSERT_TRUE(user::click(form.Command4));
-    dialogs.expectMessage().withText(upper(missing) + "  -  NOT FOUND");
+    dialogs.expectMessage().withText(missing + "  -  NOT FOUND");
     ASSERT_TRUE(user::click(form.Command10));
     EXPECT_TRUE(form.Frame13.visible());
     EXPECT_TRUE(form.Label13.caption().empty());

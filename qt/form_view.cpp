@@ -227,7 +227,7 @@ void FormView::applyAll(ui::Control& control) {
          {Property::Caption, Property::Items, Property::Value, Property::Text, Property::Alignment,
           Property::Locked, Property::PasswordChar, Property::BorderStyle, Property::BackStyle,
           Property::ScrollBars, Property::Checked, Property::Interval, Property::Shape, Property::BackColor,
-          Property::FontBold, Property::Left, Property::Enabled, Property::Visible})
+          Property::FontBold, Property::Left, Property::Enabled, Property::ToolTipText, Property::Visible})
         apply(control, p);
     if (control.zPosition() >= 0) apply(control, Property::ZOrder);
     // Wrapped captions are fitted to the width and font just applied.
@@ -275,6 +275,9 @@ void FormView::apply(ui::Control& control, Property property) {
         case Property::FontSize:
         case Property::FontName:
             applyFont(item);
+            break;
+        case Property::ToolTipText:
+            if (w) w->setToolTip(q(control.toolTipText()));
             break;
         case Property::ZOrder:
             if (w && control.zPosition() == 0) w->raise();
