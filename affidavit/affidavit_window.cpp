@@ -516,6 +516,10 @@ void Form2::chooseSection() {
     }
     if (row == 31) {
         Frame7.setVisible(true);
+        // The debt editor opens idle, as its matching leaves it after an add: its Clear and Delete
+        // buttons come with a description (the emptied one runs no matching when it was empty).
+        Command12.setVisible(false);
+        Command14.setVisible(false);
         Label16.setCaption("Installments and Other Debts");
         List4.clear();
         loadinstallments(*this, windows_.affidavitLists());

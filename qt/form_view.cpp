@@ -321,6 +321,9 @@ void FormView::applyFont(Item& item) {
     if (c.fontSize() > 0) font.setPointSizeF(dialogFace ? c.fontSize() * kDialogFaceScale : c.fontSize());
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);
+    // An editable drop-down's own line shows its text in the same font.
+    if (auto* combo = qobject_cast<QComboBox*>(item.widget); combo && combo->lineEdit())
+        combo->lineEdit()->setFont(font);
     if (item.action) item.action->setFont(font);
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
 }
@@ -423,7 +426,24 @@ void FormView::applyForm(Property property) {
 }
 
 void FormView::screenChanged() {
+    showStartOfLeftBox();
     syncFocus();
+}
+
+// An editable drop-down the focus has left shows the start of its text, as a box does that was never
+// typed into (a long district name shows its county, not its rate).
+void FormView::showStartOfLeftBox() {
+    ui::Control* now = form_ && form_->isActive() ? form_->activeControl() : nullptr;
+    if (now == focusShown_) return;
+    if (auto it = items_.find(focusShown_); focusShown_ && it != items_.end()) {
+        if (auto* combo = qobject_cast<QComboBox*>(it->second.widget); combo && combo->lineEdit()) {
+            ++mirroring_;
+            QSignalBlocker block(combo->lineEdit());
+            combo->lineEdit()->setCursorPosition(0);
+            --mirroring_;
+        }
+    }
+    focusShown_ = now;
 }
 
 void FormView::syncFocus() {

@@ -71,6 +71,7 @@ class FormView : public QObject, private ViewHost {
     bool shows(const ui::Control& control) const override;
     QMenuBar* menuBar() override;
     void syncFocus() override;
+    void showStartOfLeftBox();
     QObject* context() override { return this; }
 
     void apply(ui::Control& control, ui::Property property);
@@ -105,6 +106,8 @@ class FormView : public QObject, private ViewHost {
     // The control a mouse button went down on (for the click of labels, frames and pictures).
     ui::Control* pressed_ = nullptr;
     bool backgroundPressed_ = false;
+    // The control the view last saw holding the focus (only compared, never used once it is gone).
+    const ui::Control* focusShown_ = nullptr;
 };
 
 }  // namespace qtview
