@@ -383,10 +383,9 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
     }
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        const ui::Answer answer =
-            dialogs.msgBox("The file " + path +
-                               " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
-                           ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
+        const ui::Answer answer = dialogs.msgBox(
+            "The file " + path + " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
+            ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
         if (answer != ui::Answer::Yes) return false;
     }
 

@@ -547,8 +547,8 @@ TEST_F(ClientFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     dialogs.expectMessage().withTextContaining("The file has not been saved.");
     EXPECT_FALSE(saveAFile(program, {files.folder(), "", false}));
     const std::vector<std::string> shown = dialogs.messageTexts();
-    EXPECT_EQ(
-        std::count(shown.begin(), shown.end(), "The file  " + path("case.vlt") + "  has been saved"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "The file  " + path("case.vlt") + "  has been saved"),
+              1);
 }
 
 TEST_F(ClientFiles, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
@@ -782,8 +782,9 @@ TEST_F(ClientFiles, MessagesShowThePathAsItIs) {
     dialogs.expectMessage().withText("The file  " + path("Jensen.vlt") + "  has been saved");
     EXPECT_TRUE(saveAFile(program, {files.folder(), "", false}));
     dialogs.expectSaveFile(path("Jensen.vlt"));
-    dialogs.expectMessage(Answer::No).withText("The file " + path("Jensen.vlt") +
-                                                " aready exists.\r\rAre you absolutely sure you want to overwrite it?");
+    dialogs.expectMessage(Answer::No)
+        .withText("The file " + path("Jensen.vlt") +
+                  " aready exists.\r\rAre you absolutely sure you want to overwrite it?");
     EXPECT_FALSE(saveAFile(program, {files.folder(), "Jensen.vlt", false}));
     dialogs.checkDone();
 }

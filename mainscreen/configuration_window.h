@@ -1,7 +1,7 @@
 #pragma once
 // The program configuration window Form17: the custodial colour, the two Worksheet Form #1 options,
-// the automatic update check, the desktop icon, the word processor and the preparing firm. Opened from the online menu
-// and by Alt+F2 without blocking the main window; it closes when another window of the program
+// the automatic update check, the desktop icon, the word processor and the preparing firm. Opened from the
+// online menu and by Alt+F2 without blocking the main window; it closes when another window of the program
 // becomes active. Every setting is written at once when it changes.
 
 #include <optional>

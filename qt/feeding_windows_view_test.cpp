@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cstdlib>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"

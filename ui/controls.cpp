@@ -723,7 +723,11 @@ bool RichTextView::loadFile(const std::string& path) {
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
-    setRtf(bytes);
+    ++loads_;
+    if (rtf_ == bytes)
+        changed(Property::RichText);
+    else
+        setRtf(bytes);
     return true;
 }
 void RichTextView::setViewFont(const std::string& name) {

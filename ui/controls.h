@@ -431,8 +431,10 @@ class RichTextView : public Control {
     // The document's RTF bytes; "" shows nothing.
     const std::string& rtf() const { return rtf_; }
     void setRtf(const std::string& rtf);
-    // Loads an RTF file; false (and the view unchanged) when it cannot be read.
+    // Loads an RTF file; false (and the view unchanged) when it cannot be read. Every load counts,
+    // also of the same bytes: a document loaded is shown from its start.
     bool loadFile(const std::string& path);
+    int loads() const { return loads_; }
     // The viewing font that replaces the document's own fonts; "" for the document's fonts.
     const std::string& viewFont() const { return viewFont_; }
     void setViewFont(const std::string& name);
@@ -447,6 +449,7 @@ class RichTextView : public Control {
     std::string rtf_;
     std::string viewFont_;
     int zoom_ = 100;
+    int loads_ = 0;
     int selStart_ = 0, selLength_ = 0;
 };
 
