@@ -60,6 +60,10 @@ class TextBox : public Control {
     // Whether the user's last edit can be undone.
     bool canUndo() const { return undo_.has_value(); }
 
+    // The user's paste, before its characters go through the typing rules: the handler may rewrite
+    // the pasted text or take the paste itself; "" leaves nothing more to paste.
+    std::function<void(std::string& text)> onPaste;
+
   public:
     void copyFrom(const Control& other) override;
 

@@ -381,11 +381,17 @@ bool type(ComboBox& box, const std::string& s) {
     return typeInto(box, s);
 }
 
-bool paste(TextBox& box, const std::string& s) {
+bool paste(TextBox& box, const std::string& text) {
     if (!reachable(box)) return false;
     Screen::Action action(box.screen());
     if (!box.hasFocus() && !focus(box)) return false;
     if (box.locked()) return false;
+    std::string s = text;
+    if (box.onPaste) {
+        auto run = box.onPaste;
+        run(s);
+        if (s.empty() || !box.hasFocus()) return false;
+    }
     Form& form = box.form();
     std::string accepted;
     int room = box.maxLength() > 0 ? box.maxLength() - (text::length(box.text()) - box.selLength())
