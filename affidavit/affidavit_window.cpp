@@ -372,6 +372,8 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
     }
     applyLayout(*this);
     List1.setBackColor(0xE9E2CD);
+    // Narrowed beside an editor, the section list shows each row whole, over two lines if need be.
+    List1.setWordWrap(true);
     Label18.setVisible(false);
     Label18.setWordWrap(true);
     for (ui::Label* caption : {&Label3, &Label15, &Label16}) {

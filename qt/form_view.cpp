@@ -305,6 +305,9 @@ void FormView::applyGeometry(Item& item) {
     item.widget->setGeometry(toPixels(c.left(), dx), toPixels(c.top(), dy),
                              std::max(0, toPixels(c.width(), dx)), std::max(0, toPixels(c.height(), dy)));
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
+    // Wrapped rows change their heights with the width: the current row stays in sight.
+    if (auto* list = qobject_cast<QListWidget*>(item.widget); list && list->wordWrap() && list->currentItem())
+        list->scrollToItem(list->currentItem());
 }
 
 void FormView::applyFont(Item& item) {

@@ -59,7 +59,7 @@ enum class Property {
     Caption,       // Label, CommandButton, CheckBox, OptionButton, Frame, Menu; Form
     MaxLength,     // TextBox
     Alignment,     // TextBox, Label
-    MultiLine,     // TextBox
+    MultiLine,     // TextBox; ListBox word wrap
     ScrollBars,    // TextBox
     Locked,        // TextBox
     PasswordChar,  // TextBox

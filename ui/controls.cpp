@@ -437,6 +437,12 @@ int ListBox::rowY(int row) const {
 void ListBox::copyFrom(const Control& other) {
     ItemList::copyFrom(other);
     setRowHeight(static_cast<const ListBox&>(other).rowHeight_);
+    setWordWrap(static_cast<const ListBox&>(other).wordWrap_);
+}
+void ListBox::setWordWrap(bool wrap) {
+    if (wordWrap_ == wrap) return;
+    wordWrap_ = wrap;
+    changed(Property::MultiLine);
 }
 
 // ---- Frame, PictureBox, Shape

@@ -265,6 +265,10 @@ class ListBox : public ItemList {
     int rowAt(int y) const;
     // The point (twips within the list) at the middle of the row's left part; for mouse events.
     int rowY(int row) const;
+    // A row wider than the list goes on over as many lines as it needs instead of being cut (the
+    // front end's drawing only; rows stay one item each).
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
 
   protected:
     ListBox(Form& form, std::string name, Kind kind);
@@ -275,6 +279,7 @@ class ListBox : public ItemList {
   private:
     int topIndex_ = 0;
     int rowHeight_ = 195;
+    bool wordWrap_ = false;
 };
 
 class Frame : public Control {
