@@ -131,6 +131,10 @@ TEST_F(ClientFilesPanel, ClientFilesShowsThePanelOverTheEmptiedMiddleArea) {
     EXPECT_EQ(form.Check21.caption(),
               "When checked, password protect all files when files are saved.  The program will remember "
               "this status.");
+    // What the password does, in the box's own help: it guards the opening, it encrypts nothing.
+    EXPECT_EQ(form.Check21.toolTipText(),
+              "The password only keeps this program from opening the file without it. The file itself is "
+              "not encrypted: other programs can still read what it holds.");
     EXPECT_EQ(form.Label58.caption(), "Custodial Parent Name");
 }
 

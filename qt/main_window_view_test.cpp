@@ -174,6 +174,16 @@ TEST_F(MainWindowView, ACharacterThatCannotBeStoredIsToldOnceForEachStayInABox) 
     EXPECT_EQ(form.Text1.text(), "Ann");
 }
 
+TEST_F(MainWindowView, ThePasswordBoxSaysItDoesNotEncrypt) {
+    ASSERT_TRUE(ui::user::click(form.Command4));
+    QApplication::processEvents();
+    QWidget* box = widget(form.Check21);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->toolTip().contains("not encrypted")) << box->toolTip().toStdString();
+    EXPECT_TRUE(box->toolTip().contains("opening the file"));
+}
+
 TEST_F(MainWindowView, TheClipboardWorksInEveryTextBoxThroughTheTypingRules) {
     section(2);
     click(form.Text3);
