@@ -165,8 +165,8 @@ TEST_F(MainWindowView, ACharacterThatCannotBeStoredIsToldOnceForEachStayInABox) 
     for (int stay = 0; stay < 2; ++stay) {
         click(stay == 0 ? form.Text2 : form.Text1);
         dialogs.expectMessage().withText("The character \"\xC5\x81" + note);
-        typeCharacters(QApplication::focusWidget(), QString::fromUtf8("\xC5\x81\xE4\xB8\xAD"));
-        QTest::keyClicks(QApplication::focusWidget(), "Ann");
+        typeCharacters(keyTarget(), QString::fromUtf8("\xC5\x81\xE4\xB8\xAD"));
+        keys("Ann");
         QApplication::processEvents();
         dialogs.checkDone();
     }
