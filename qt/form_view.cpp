@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -603,6 +604,20 @@ bool FormView::handleKey(ui::Control*, QKeyEvent* event) {
     return true;
 }
 
+bool FormView::handleComposed(ui::Control& control, QInputMethodEvent* event) {
+    if (!form_ || !form_->visible()) return true;
+    const std::string text = event->commitString().toStdString();
+    if (text.empty()) return true;
+    activateByInput();
+    if (!form_ || !items_.count(&control) || !control.hasFocus()) return true;
+    if (control.kind() == Kind::TextBox)
+        ui::user::type(static_cast<ui::TextBox&>(control), text);
+    else if (control.kind() == Kind::ComboBox)
+        ui::user::type(static_cast<ui::ComboBox&>(control), text);
+    if (form_ && items_.count(&control)) afterUserAction(control);
+    return true;
+}
+
 bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     QWidget* main = widget(control);
@@ -751,6 +766,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (it == owners_.end()) return false;
     auto [control, role] = it->second;
     if (type == QEvent::KeyPress) return handleKey(control, static_cast<QKeyEvent*>(event));
+    // What an input method composes reaches the box as typing, through the same rules as keys.
+    if (type == QEvent::InputMethod) return handleComposed(*control, static_cast<QInputMethodEvent*>(event));
     if (type == QEvent::ContextMenu && control->kind() == Kind::TextBox) {
         showEditMenu(static_cast<ui::TextBox&>(*control),
                      static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -22,6 +22,7 @@ class QAction;
 class QTimer;
 class QMouseEvent;
 class QKeyEvent;
+class QInputMethodEvent;
 
 namespace qtview {
 
@@ -89,6 +90,8 @@ class FormView : public QObject, private ViewHost {
     void showEditMenu(ui::TextBox& box, const QPoint& globalPosition);
 
     bool handleKey(ui::Control* control, QKeyEvent* event);
+    // The text an input method commits into a box: typed into the model; nothing goes to the widget.
+    bool handleComposed(ui::Control& control, QInputMethodEvent* event);
     bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);
     bool handleWindowMouse(QEvent* event);
     void activateByInput();

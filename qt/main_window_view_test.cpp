@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +173,16 @@ TEST_F(MainWindowView, ACharacterThatCannotBeStoredIsToldOnceForEachStayInABox) 
     }
     EXPECT_EQ(form.Text2.text(), "Ann");
     EXPECT_EQ(form.Text1.text(), "Ann");
+    // An input method's composed text goes through the same rules: the box shows what the case holds.
+    click(form.Text2);
+    dialogs.expectMessage().withText("The character \"\xE4\xB8\xAD" + note);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xE4\xB8\xAD\xC3\xA9"));  // 中é
+    QApplication::sendEvent(widget(form.Text2), &composed);
+    QApplication::processEvents();
+    dialogs.checkDone();
+    EXPECT_EQ(form.Text2.text(), "\xC3\xA9") << "the whole text was selected by the click";
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text2))->text().toStdString(), form.Text2.text());
 }
 
 TEST_F(MainWindowView, ThePasswordBoxSaysItDoesNotEncrypt) {

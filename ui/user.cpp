@@ -400,12 +400,12 @@ bool type(ComboBox& box, const std::string& s) {
     return typeInto(box, s);
 }
 
-bool paste(TextBox& box, const std::string& text) {
+bool paste(TextBox& box, const std::string& pasted) {
     if (!reachable(box)) return false;
     Screen::Action action(box.screen());
     if (!box.hasFocus() && !focus(box)) return false;
     if (box.locked()) return false;
-    std::string s = text;
+    std::string s = pasted;
     if (box.onPaste) {
         auto run = box.onPaste;
         run(s);
