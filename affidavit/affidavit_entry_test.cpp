@@ -312,6 +312,31 @@ TEST_F(AffidavitEntry, TheExpenseAndDebtEditorsKeepTheirColumns) {
     EXPECT_FALSE(form.Command12.visible());
 }
 
+TEST_F(AffidavitEntry, TheDebtEditorsClearAndDeleteComeWithADescriptionFromTheFirstOpeningOn) {
+    // Opened, before and after an add, the editor is idle alike: only Add, no Clear or Delete.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        section(31);
+        EXPECT_TRUE(form.Frame7.visible());
+        EXPECT_TRUE(form.Command13.visible());
+        EXPECT_FALSE(form.Command12.visible()) << "Clear without a description";
+        EXPECT_FALSE(form.Command14.visible()) << "Delete without a row";
+        typeInto(form.Text14, "Car loan");
+        EXPECT_TRUE(form.Command12.visible());
+        typeInto(form.Text15, "325");
+        ASSERT_TRUE(user::click(form.Command13));
+        EXPECT_FALSE(form.Command12.visible());
+        EXPECT_FALSE(form.Command14.visible());
+        // A row clicked is edited: Clear and Delete are there for it.
+        ASSERT_TRUE(user::selectRow(form.List4, 0));
+        EXPECT_TRUE(form.Command12.visible());
+        EXPECT_TRUE(form.Command14.visible());
+        EXPECT_EQ(form.Command13.caption(), "Replace");
+        section(0);
+        ASSERT_TRUE(user::click(main.Command14));
+    }
+}
+
 TEST_F(AffidavitEntry, TipsAreOfferedUntilTheFirstAddThenStoredAndTheSwitchTurnsThemOff) {
     section(24);
     EXPECT_EQ(form.List3.items(), (std::vector<std::string>{expenseLine("Disability Insurance", "0.00"),

@@ -372,6 +372,8 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
     }
     applyLayout(*this);
     List1.setBackColor(0xE9E2CD);
+    // Narrowed beside an editor, the section list shows each row whole, over two lines if need be.
+    List1.setWordWrap(true);
     Label18.setVisible(false);
     Label18.setWordWrap(true);
     for (ui::Label* caption : {&Label3, &Label15, &Label16}) {
@@ -516,6 +518,10 @@ void Form2::chooseSection() {
     }
     if (row == 31) {
         Frame7.setVisible(true);
+        // The debt editor opens idle, as its matching leaves it after an add: its Clear and Delete
+        // buttons come with a description (the emptied one runs no matching when it was empty).
+        Command12.setVisible(false);
+        Command14.setVisible(false);
         Label16.setCaption("Installments and Other Debts");
         List4.clear();
         loadinstallments(*this, windows_.affidavitLists());

@@ -253,13 +253,13 @@ TEST_F(FeedingWindows, TheWageWindowTurnsHoursIntoAYearlyWage) {
     EXPECT_EQ(wages.Label7.caption(), "$30,875.00");
     const int before = calculations;
     ASSERT_TRUE(user::click(wages.Command1));
-    EXPECT_EQ(main.Text3.text(), "30875");
+    EXPECT_EQ(main.Text3.text(), "30875.00") << "written as every amount box shows it";
     EXPECT_EQ(calculations, before + 1);
     EXPECT_EQ(program.record().fyr1.num() >= 30875, true);
 
     // The custodial column, all boxes empty: 0, recalculated.
     ASSERT_TRUE(user::click(wages.Command2));
-    EXPECT_EQ(main.Text4.text(), "0");
+    EXPECT_EQ(main.Text4.text(), "0.00");
     EXPECT_EQ(wages.Label8.caption(), "$0.00");
     // Esc hides it; it keeps what was typed.
     user::key(wages, ui::key::Escape);

@@ -72,7 +72,8 @@ double Form9::showYearly(const Column& column) {
 void Form9::useThis(const Column& column, bool noncustodial) {
     const double yearly = showYearly(column);
     Form1& main = windows_.form1();
-    (noncustodial ? main.Text3 : main.Text4).setText(numberText(yearly));
+    // Written as the amount boxes show every amount.
+    (noncustodial ? main.Text3 : main.Text4).setText(formatNumber(yearly, "###0.00"));
     windows_.calc();
     windows_.split();
 }

@@ -291,7 +291,7 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     ui::Dialogs& dialogs = main.dialogs();
     const BoundedRead read = readRegularFile(path, clientfile::kMaxFileBytes);
     if (read.outcome == BoundedRead::Outcome::Missing) {
-        dialogs.msgBox(upperCase(path) + "  -  NOT FOUND");
+        dialogs.msgBox(path + "  -  NOT FOUND");
         return false;
     }
     if (read.outcome == BoundedRead::Outcome::Refused) {
@@ -375,18 +375,17 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
         "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to ";
     if (path.ends_with(".dat")) {
         path.replace(path.size() - 4, 4, ".vlt");
-        dialogs.msgBox(renamed + upperCase(path));
+        dialogs.msgBox(renamed + path);
     }
     if (!path.ends_with(".vlt")) {
         path += ".vlt";
-        dialogs.msgBox(renamed + upperCase(path));
+        dialogs.msgBox(renamed + path);
     }
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        const ui::Answer answer =
-            dialogs.msgBox("The file " + upperCase(path) +
-                               " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
-                           ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
+        const ui::Answer answer = dialogs.msgBox(
+            "The file " + path + " aready exists.\r\rAre you absolutely sure you want to overwrite it?",
+            ui::Buttons::YesNo, ui::Icon::None, 1, "Overwrite file?");
         if (answer != ui::Answer::Yes) return false;
     }
 
@@ -410,7 +409,7 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
         dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
         return false;
     }
-    dialogs.msgBox("The file  " + upperCase(path) + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
+    dialogs.msgBox("The file  " + path + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
                    "File Saved Successfully");
     return true;
 }

@@ -49,12 +49,6 @@ class ClientFiles : public ::testing::Test {
     }
 
     std::string path(const std::string& name) const { return (files / name).string(); }
-    std::string upperPath(const std::string& name) const {
-        std::string p = path(name);
-        for (char& c : p)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return p;
-    }
     Form1& main() { return program.form1(); }
     void startOverConfirmed() {
         dialogs.expectMessage(Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
@@ -345,7 +339,7 @@ TEST_F(ClientFiles, DamagedFilesAreRefusedWithOneMessageAndTheCaseStays) {
         ASSERT_TRUE(writeLines(path("bad.vlt"), lines));
         expectRefused(path("bad.vlt"), c.message);
     }
-    expectRefused(path("missing.vlt"), "MISSING.VLT  -  NOT FOUND");
+    expectRefused(path("missing.vlt"), path("missing.vlt") + "  -  NOT FOUND");
 }
 
 TEST_F(ClientFiles, AnyLineEndAndBeginStreamInAFieldOpenTheSameCase) {
@@ -461,7 +455,7 @@ TEST_F(ClientFiles, TheCommandLineNamesTheFileWithoutADialog) {
     EXPECT_TRUE(openCommandLineFile(program, path("cmd.vlt")));
     EXPECT_EQ(main().Text1.text(), "  Pat Doe");
     EXPECT_EQ(main().f2open.str(), path("cmd.vlt"));
-    dialogs.expectMessage().withText(upperPath("gone.vlt") + "  -  NOT FOUND");
+    dialogs.expectMessage().withText(path("gone.vlt") + "  -  NOT FOUND");
     EXPECT_FALSE(openCommandLineFile(program, path("gone.vlt")));
 }
 
@@ -475,8 +469,8 @@ TEST_F(ClientFiles, SavingFixesTheExtensionAndAsksBeforeOverwriting) {
     for (const Case& c :
          {Case{"client", "client.vlt"}, Case{"old.dat", "old.vlt"}, Case{"SHOUT.VLT", "SHOUT.VLT.vlt"}}) {
         dialogs.expectSaveFile("  " + path(c.typed) + " ");
-        dialogs.expectMessage().withText(renamed + upperPath(c.saved));
-        dialogs.expectMessage().withText("The file  " + upperPath(c.saved) + "  has been saved");
+        dialogs.expectMessage().withText(renamed + path(c.saved));
+        dialogs.expectMessage().withText("The file  " + path(c.saved) + "  has been saved");
         EXPECT_TRUE(saveAFile(program, {files.folder(), "", false}));
         EXPECT_TRUE(std::filesystem::exists(path(c.saved))) << c.saved;
     }
@@ -484,7 +478,7 @@ TEST_F(ClientFiles, SavingFixesTheExtensionAndAsksBeforeOverwriting) {
     for (Answer answer : {Answer::No, Answer::Cancel}) {
         dialogs.expectSaveFile(path("kept.vlt"));
         dialogs.expectMessage(answer)
-            .withText("The file " + upperPath("kept.vlt") +
+            .withText("The file " + path("kept.vlt") +
                       " aready exists.\r\rAre you absolutely sure you want to overwrite it?")
             .withTitle("Overwrite file?")
             .withButtons(ui::Buttons::YesNo)
@@ -556,8 +550,8 @@ TEST_F(ClientFiles, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     dialogs.expectMessage().withTextContaining("The file has not been saved.");
     EXPECT_FALSE(saveAFile(program, {files.folder(), "", false}));
     const std::vector<std::string> shown = dialogs.messageTexts();
-    EXPECT_EQ(
-        std::count(shown.begin(), shown.end(), "The file  " + upperPath("case.vlt") + "  has been saved"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "The file  " + path("case.vlt") + "  has been saved"),
+              1);
 }
 
 TEST_F(ClientFiles, AReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
@@ -779,10 +773,23 @@ TEST_F(SavingAsAUser, NamesUpToTheLongestTheFolderTakesSaveAndReopen) {
     EXPECT_EQ(names().size(), 2u);
 }
 
-TEST_F(ClientFiles, MessagesShowTheWholeNameInCapitals) {
-    dialogs.expectOpenFile(path("müller.vlt"));
-    dialogs.expectMessage().withText(upperPath("") + "MÜLLER.VLT  -  NOT FOUND");
+TEST_F(ClientFiles, MessagesShowThePathAsItIs) {
+    // The path as it is on this system, capitals and small letters as typed.
+    dialogs.expectOpenFile(path("Müller Case.vlt"));
+    dialogs.expectMessage().withText(path("Müller Case.vlt") + "  -  NOT FOUND");
     EXPECT_FALSE(openAFile(program));
+    dialogs.expectSaveFile(path("Jensen"));
+    dialogs.expectMessage().withText(
+        "The file name will be saved with the extension VLT.\r\rYour data file has been renamed to " +
+        path("Jensen.vlt"));
+    dialogs.expectMessage().withText("The file  " + path("Jensen.vlt") + "  has been saved");
+    EXPECT_TRUE(saveAFile(program, {files.folder(), "", false}));
+    dialogs.expectSaveFile(path("Jensen.vlt"));
+    dialogs.expectMessage(Answer::No)
+        .withText("The file " + path("Jensen.vlt") +
+                  " aready exists.\r\rAre you absolutely sure you want to overwrite it?");
+    EXPECT_FALSE(saveAFile(program, {files.folder(), "Jensen.vlt", false}));
+    dialogs.checkDone();
 }
 
 TEST_F(ClientFiles, AValueTheFileCannotHoldStopsTheSaveAndSaysWhereAndWhich) {

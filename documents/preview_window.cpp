@@ -1,5 +1,6 @@
 #include "documents/preview_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "shared/numbers.h"
 #include "shared/settings.h"
 #include "shared/strings.h"
+#include "shared/xdg.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/rich_text.h"
@@ -123,6 +125,50 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
     d.onClick = [this] { windows_.deb(); };
 }
 
+namespace {
+
+// The last word of a name, with the characters a file name cannot hold left out.
+std::string familyName(const std::string& name) {
+    const std::string trimmed = trimBlanks(name);
+    const size_t blank = trimmed.find_last_of(' ');
+    std::string word = blank == std::string::npos ? trimmed : trimmed.substr(blank + 1);
+    std::erase_if(word, [](char c) {
+        return static_cast<unsigned char>(c) < 32 ||
+               std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    });
+    return word;
+}
+
+}  // namespace
+
+std::string printFileName(const std::string& documentFile, const std::string& noncustodial,
+                          const std::string& custodial) {
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"~form1", "Worksheet Form 1"}, {"~form2", "Worksheet Form 2"},
+        {"~Cover_Page", "Cover Page"},  {"~Financial_Affidavit", "Financial Affidavit"},
+        {"~analysis", "Analysis"},
+    };
+    std::string stem = trimBlanks(documentFile);
+    if (stem.ends_with(".rtf")) stem.resize(stem.size() - 4);
+    std::string title;
+    for (const auto& [file, name] : kTitles)
+        if (stem.starts_with(file)) title = name;
+    if (title.empty()) {
+        // Another document: its file name without the mark of a temporary file.
+        title = stem.starts_with("~") ? stem.substr(1) : stem;
+        std::replace(title.begin(), title.end(), '_', ' ');
+        std::erase_if(title, [](char c) { return c == '/' || c == '\\'; });
+        if (title.empty()) title = "Document";
+    }
+    const std::string first = familyName(noncustodial), second = familyName(custodial);
+    std::string parties = first;
+    if (parties.empty())
+        parties = second;
+    else if (!second.empty() && second != first)
+        parties += " and " + second;
+    return parties.empty() ? title + ".pdf" : title + " - " + parties + ".pdf";
+}
+
 std::string Form8::documentFile() const {
     return caption().size() > 10 ? caption().substr(10) : std::string();
 }
@@ -230,10 +276,13 @@ void Form8::printDraft() {
     const std::string printer = desktop().currentPrinter();
     std::string pdfFile;
     if (printer == ui::kPdfPrinter) {
-        std::string name = documentFile();
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".rtf") name = name.substr(0, name.size() - 4);
-        std::optional<std::string> chosen = dialogs().saveFile(
-            {ui::kPdfPrinter, {{"PDF Files (*.pdf)", "*.pdf"}}, currentFolder(), name + ".pdf"});
+        const Form1& main = windows_.form1();
+        const std::string documents = xdg::documentsFolder();
+        std::optional<std::string> chosen =
+            dialogs().saveFile({ui::kPdfPrinter,
+                                {{"PDF Files (*.pdf)", "*.pdf"}},
+                                documents.empty() ? currentFolder() : documents,
+                                printFileName(documentFile(), main.Text1.text(), main.Text2.text())});
         if (!chosen) return;
         pdfFile = *chosen;
     }

@@ -40,6 +40,11 @@ inline constexpr const char* kCaptionPrefix = "PREVIEW - ";
 int zoomedIn(int zoom);
 int zoomedOut(int zoom);
 
+// The file name the print-to-file dialog suggests for the document file shown ("~form1.rtf"): the
+// document's title and the parents' family names, "Worksheet Form 1 - Jensen.pdf".
+std::string printFileName(const std::string& documentFile, const std::string& noncustodial,
+                          const std::string& custodial);
+
 class Form8 : public ui::Form {
   public:
     Form8(ui::Screen& screen, Windows& windows);

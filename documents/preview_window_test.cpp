@@ -1,7 +1,9 @@
 // The preview window and printer selection, driven through the headless program.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "calculation/overrides_window.h"
@@ -179,6 +181,55 @@ TEST_F(Preview, PrintsEveryPageInOneJobAfterTheDraftQuestion) {
     dialogs.expectMessage().withText("482 0");
     ui::user::click(preview.menuprint);
     dialogs.checkDone();
+}
+
+TEST(PreviewPrintFile, TheSuggestedNameIsTheDocumentAndTheParents) {
+    struct Case {
+        const char* file;
+        const char* noncustodial;
+        const char* custodial;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"~form1.rtf", "Robert Jensen", "Maria Jensen", "Worksheet Form 1 - Jensen.pdf"},
+        {"~form2.rtf", "Robert Jensen", "Maria Lindqvist", "Worksheet Form 2 - Jensen and Lindqvist.pdf"},
+        {"~Cover_Page.rtf", "", "  Maria Jensen ", "Cover Page - Jensen.pdf"},
+        {"~Financial_Affidavit.rtf", "Pat O/Neil", "", "Financial Affidavit - ONeil.pdf"},
+        {"~analysis.rtf", "", "", "Analysis.pdf"},
+        {"~missing_info.rtf", "Robert Jensen", "", "missing info - Jensen.pdf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(printFileName(c.file, c.noncustodial, c.custodial), c.name) << c.file;
+}
+
+TEST_F(Preview, PrintingToAFileSuggestsTheDocumentsFolder) {
+    // A home of this test's own, with a documents folder.
+    const std::string home = folder.folder() + "home";
+    std::filesystem::create_directories(home + "/Documents");
+    struct Environment {
+        std::string name, before;
+        bool was;
+    };
+    std::vector<Environment> saved;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? value : "", value != nullptr});
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+    program.form1().Text1.setText("Robert Jensen");
+    program.form1().Text2.setText("Maria Jensen");
+    Form8& preview = showDocument();
+    desktop.current = ui::kPdfPrinter;
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    dialogs.expectSaveFile(std::nullopt);
+    ui::user::click(preview.menuprint);
+    dialogs.checkDone();
+    for (const Environment& e : saved)
+        e.was ? setenv(e.name.c_str(), e.before.c_str(), 1) : unsetenv(e.name.c_str());
+    const ui::FileRequest& request = dialogs.records().back().file;
+    EXPECT_EQ(request.fileName, "Cover Page - Jensen.pdf");
+    EXPECT_EQ(request.startFolder, home + "/Documents/");
 }
 
 TEST_F(Preview, CopyReturnAndHandOff) {

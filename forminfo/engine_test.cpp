@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "forminfo/child_entry.h"
@@ -61,6 +62,53 @@ TEST(DateMask, BuildsTheDateAsItIsTyped) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(typeDate(c.before, c.keys), c.after) << "\"" << c.before << "\" + \"" << c.keys << "\"";
+}
+
+TEST(DateMask, ARefusedMonthDayOrFullDateSaysWhy) {
+    const std::string month = "The month is a number from 01 to 12.";
+    const std::string day = "The day is a number from 01 to 31.";
+    const std::string full = "The date is complete: it is typed as mm/dd/yy, with a two-digit year.";
+    const struct {
+        const char* text;
+        char key;
+        std::string note;  // "" for a refusal without a note, or a key taken
+    } cases[] = {
+        {"1", '3', month},       {"0", '0', month},       {"05/3", '2', day}, {"05/0", '0', day},
+        {"06/20/20", '0', full}, {"06/20/20", '/', full}, {"", '/', ""},      {"", 'a', ""},
+        {"1", '2', ""},          {"05/3", '1', ""},
+    };
+    for (const auto& c : cases) {
+        const DateKey key = dateMask(c.text, c.key);
+        EXPECT_EQ(key.note ? std::string(key.note) : std::string(), c.note) << c.text << " + " << c.key;
+        if (key.note) {
+            EXPECT_EQ(key.ascii, 0) << "a note always goes with a refusal";
+        }
+    }
+}
+
+TEST(DateMask, APastedDateIsTakenWholeOrRefusedWithANote) {
+    const struct {
+        const char* pasted;
+        std::optional<std::string> text;
+        std::string note;
+    } cases[] = {
+        {"06/20/2001", "06/20/01", ""},  // a four-digit year keeps its last two digits
+        {" 6/5/2001 ", "06/05/01", ""},  // the mask's own zeros
+        {"06/20/01", "06/20/01", ""},
+        {"062001", "06/20/01", ""},
+        {"0620", "06/20", ""},
+        {"13/45/99", std::nullopt, "The month is a number from 01 to 12."},
+        {"12/45/99", std::nullopt, "The day is a number from 01 to 31."},
+        {"06/20/20011", std::nullopt,
+         "The date is complete: it is typed as mm/dd/yy, with a two-digit year."},
+        {"June 20", std::nullopt, "A date is typed as mm/dd/yy, for instance 06/20/01."},
+        {"  ", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        const PastedDate date = pasteDate(c.pasted);
+        EXPECT_EQ(date.text, c.text) << c.pasted;
+        EXPECT_EQ(date.note, c.note) << c.pasted;
+    }
 }
 
 TEST(ChildEntry, ChecksTheNameAndDateInOrder) {

@@ -148,8 +148,52 @@ TEST_F(FormsInformation, TheDateMaskAndTheNameEchoWorkAtEachKey) {
 
     // A date box of the children's panel follows the mask too.
     topic(window, forminfo::row::Children);
+    dialogs.expectMessage().withText("The month is a number from 01 to 12.");
     ASSERT_TRUE(user::type(window.Text1(2), "130/0"));
+    dialogs.checkDone();
     EXPECT_EQ(window.Text1(2).text(), "10/0");
+}
+
+TEST_F(FormsInformation, ADateIsKeptAsTypedOrRefusedWithANote) {
+    Form4& window = open();
+    topic(window, forminfo::row::Parents);
+    const std::string month = "The month is a number from 01 to 12.";
+    const std::string day = "The day is a number from 01 to 31.";
+    const std::string full = "The date is complete: it is typed as mm/dd/yy, with a two-digit year.";
+    // Typing stops at eight characters, and says so.
+    dialogs.expectMessage().withText(full);
+    dialogs.expectMessage().withText(full);
+    ASSERT_TRUE(user::type(window.Text1(27), "06/20/2001"));
+    dialogs.checkDone();
+    EXPECT_EQ(window.Text1(27).text(), "06/20/20");
+    // A month or day out of range is refused with a note, never changed without one.
+    dialogs.expectMessage().withText(month);
+    dialogs.expectMessage().withText(day);
+    ASSERT_TRUE(user::type(window.Text1(28), "13/45/99"));
+    dialogs.checkDone();
+    EXPECT_EQ(window.Text1(28).text(), "01/04/99");
+
+    // A paste is taken whole: a four-digit year keeps its last two digits.
+    ASSERT_TRUE(user::focus(window.Text1(29)));
+    user::paste(window.Text1(29), "06/20/2001");
+    EXPECT_EQ(window.Text1(29).text(), "06/20/01");
+    // Pasted over the whole text it replaces it; a date that cannot be taken leaves the box as it was.
+    user::select(window.Text1(29), 0, 8);
+    dialogs.expectMessage().withText(month);
+    user::paste(window.Text1(29), "13/45/99");
+    dialogs.checkDone();
+    EXPECT_EQ(window.Text1(29).text(), "06/20/01");
+    user::select(window.Text1(29), 0, 8);
+    user::paste(window.Text1(29), "6/5/1999");
+    EXPECT_EQ(window.Text1(29).text(), "06/05/99");
+    ASSERT_TRUE(user::focus(window.Text1(3)));
+    user::paste(window.Text1(3), "06/20/2001");
+    EXPECT_EQ(window.Text1(3).text(), "06/20/2001") << "other boxes take a paste as it is";
+    // What the case keeps is what the box shows.
+    ASSERT_TRUE(user::focus(window.Text1(30)));
+    EXPECT_EQ(field("pdob").str(), "06/20/20");
+    EXPECT_EQ(field("rdob").str(), "01/04/99");
+    EXPECT_EQ(field("pmdate").str(), "06/05/99");
 }
 
 TEST_F(FormsInformation, TheCaseRolesAlwaysDiffer) {

@@ -256,6 +256,7 @@ void Form4::buildElements(Panel panel) {
     const int custodial = custodialColour();
     for (const forminfo::PanelBox& b : layout.boxes) {
         ui::TextBox& box = Text1.load(b.index);
+        box.onPaste = [this, index = b.index](std::string& pasted) { pasteIntoDate(index, pasted); };
         box.setMaxLength(b.maxLength);
         box.setLocked(b.locked);
         box.setBackColor(b.custodial ? custodial : ui::color::White);
@@ -315,8 +316,12 @@ void Form4::fillPanel(Panel panel) {
             Label1(17).setCaption(main.Text2.text());
             break;
         case Panel::LawFirm:
-            // The preparing firm, locked.
+            // The preparing firm, locked: a setting of the program, changed in the configuration window.
             Text1(1).setText(main.firmname.str());
+            Text1(1).setToolTipText(
+                "The preparing firm is a setting of the program. Change it in the Program Configuration "
+                "window: press Alt+F2 in the main window, or choose Program Configuration under CLICK HERE "
+                "for...");
             break;
         case Panel::Children:
             clearChild();
@@ -445,11 +450,13 @@ void Form4::storepetitioner() {
 
 // ----- keys -------------------------------------------------------------------------------------
 
+bool Form4::dateBox(int index) const {
+    return (topicIs(forminfo::row::Parents, forminfo::row::Parents) && index >= 27 && index <= 30) ||
+           (topicIs(forminfo::row::Children, forminfo::row::Children) && index == 2);
+}
+
 void Form4::keyPress(int index, int& ascii) {
-    const bool dateBox =
-        (topicIs(forminfo::row::Parents, forminfo::row::Parents) && index >= 27 && index <= 30) ||
-        (topicIs(forminfo::row::Children, forminfo::row::Children) && index == 2);
-    if (!dateBox || ascii == ui::key::Back) return;
+    if (!dateBox(index) || ascii == ui::key::Back) return;
     ui::TextBox& box = Text1(index);
     // A typed character replaces the selection: the mask reads the text as it will be without it.
     std::string text = box.text();
@@ -461,6 +468,8 @@ void Form4::keyPress(int index, int& ascii) {
     const DateKey key = dateMask(text, ascii);
     if (key.ascii == 0 && !key.text) {
         ascii = 0;
+        // A month, day or year the date cannot take is told, never dropped without a word.
+        if (key.note) dialogs().msgBox(key.note, ui::Buttons::OK, ui::Icon::Exclamation);
         return;
     }
     if (key.text)
@@ -468,6 +477,20 @@ void Form4::keyPress(int index, int& ascii) {
     else if (selection)
         box.setText(text);
     ascii = key.ascii;
+}
+
+void Form4::pasteIntoDate(int index, std::string& pasted) {
+    if (!dateBox(index)) return;
+    ui::TextBox& box = Text1(index);
+    std::string text = box.text();
+    const size_t from = std::min(static_cast<size_t>(box.selStart()), text.size());
+    text.replace(from, static_cast<size_t>(box.selLength()), pasted);
+    pasted.clear();
+    const PastedDate date = pasteDate(text);
+    if (date.text)
+        box.setText(*date.text);
+    else if (!date.note.empty())
+        dialogs().msgBox(date.note, ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
 void Form4::echoName(int index) {

@@ -89,6 +89,10 @@ class Form4 : public ui::Form {
     void storeText(int index);
     void storeTextField(forminfo::Panel panel, int index);
     void keyPress(int index, int& ascii);
+    // Whether Text1(index) is a date box of the topic shown.
+    bool dateBox(int index) const;
+    // A paste into a date box: taken whole as a date, or refused with a note.
+    void pasteIntoDate(int index, std::string& pasted);
     void echoName(int index);
     void pressButton(int index);
     void showMainWindow();

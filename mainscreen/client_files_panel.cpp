@@ -23,6 +23,10 @@ namespace fs = std::filesystem;
 // The remembered client-file folder and the password setting, both in the program folder.
 constexpr const char* kFolderSetting = "vlt2007f.ini";
 constexpr const char* kPasswordSetting = "vlt-passcheck.txt";
+// What the password does and does not do, shown on the password box.
+constexpr const char* kPasswordNote =
+    "The password only keeps this program from opening the file without it. The file itself is not "
+    "encrypted: other programs can still read what it holds.";
 // The copier of the previous year's client files, an outside program in the program folder.
 constexpr const char* kCopier = "vltcopy";
 
@@ -74,6 +78,7 @@ void Form1::connectClientFiles() {
     Command13.onClick = [this] { clientFilesHelp(); };
     Frame13.onClick = [this] { Command13.press(); };
     Check21.onClick = [this] { rememberPasswordCheck(); };
+    Check21.setToolTipText(kPasswordNote);
     Label2.onClick = [this] { copyPreviousYearFiles(); };
 
     // The panel belongs to the main window while it is the active one.
@@ -139,7 +144,7 @@ void Form1::deleteClientFile() {
             "Highlight the file you wish to delete and then click delete again to delete that file.");
         return;
     }
-    const ui::Answer answer = dialogs().msgBox("Do you wish to delete the file... \r" + upperCase(name) + "?",
+    const ui::Answer answer = dialogs().msgBox("Do you wish to delete the file... \r" + name + "?",
                                                ui::Buttons::YesNo, ui::Icon::None, 1, "DELETING FILE!");
     if (answer != ui::Answer::Yes) return;
     // Always the listed file of the client-file folder, never one of the same name elsewhere.

@@ -36,12 +36,6 @@ const char* const kFileHelp =
     "DELETING FILES\rTo delete a file, click on the file name and press the DELETE button.  Warning!  Once "
     "you delete a file it cannot be recovered.";
 
-std::string upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 int rowOf(const ui::ItemList& list, const std::string& item) {
     const auto& items = list.items();
     const auto it = std::find(items.begin(), items.end(), item);
@@ -138,6 +132,10 @@ TEST_F(ClientFilesPanel, ClientFilesShowsThePanelOverTheEmptiedMiddleArea) {
     EXPECT_EQ(form.Check21.caption(),
               "When checked, password protect all files when files are saved.  The program will remember "
               "this status.");
+    // What the password does, in the box's own help: it guards the opening, it encrypts nothing.
+    EXPECT_EQ(form.Check21.toolTipText(),
+              "The password only keeps this program from opening the file without it. The file itself is "
+              "not encrypted: other programs can still read what it holds.");
     EXPECT_EQ(form.Label58.caption(), "Custodial Parent Name");
 }
 
@@ -304,10 +302,10 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     ASSERT_TRUE(user::type(form.Text1, "Pat Doe"));
     openFolder(form, files);
     dialogs.expectSaveFile((files / "smith").string());
-    dialogs.expectMessage().withTextContaining("renamed to " + upper((files / "smith.vlt").string()));
+    dialogs.expectMessage().withTextContaining("renamed to " + (files / "smith.vlt").string());
     dialogs.expectMessage()
         .withTitle("File Saved Successfully")
-        .withText("The file  " + upper((files / "smith.vlt").string()) + "  has been saved");
+        .withText("The file  " + (files / "smith.vlt").string() + "  has been saved");
     ASSERT_TRUE(user::click(form.Command11));
     dialogs.checkDone();
     EXPECT_EQ(lastFileRequest().startFolder, files.string() + "/");
@@ -320,7 +318,7 @@ TEST_F(ClientFilesPanel, ASavedFileIsListedDeletedOnlyOnYesAndOpensFromTheList) 
     EXPECT_TRUE(form.File1.shown());
 
     ASSERT_TRUE(user::selectRow(form.File1, 0));
-    const std::string question = "Do you wish to delete the file... \rSMITH.VLT?";
+    const std::string question = "Do you wish to delete the file... \rsmith.vlt?";
     for (Answer no : {Answer::No, Answer::Cancel}) {
         dialogs.expectMessage(no)
             .withText(question)
@@ -420,7 +418,7 @@ TEST_F(ClientFilesPanel, AMissingCommandLineFileIsReportedAndTheNextPressAsks) {
     const std::string missing = (files / "gone here.vlt").string();
     program->setCommandLine({missing});
     ASSERT_TRUE(user::click(form.Command4));
-    dialogs.expectMessage().withText(upper(missing) + "  -  NOT FOUND");
+    dialogs.expectMessage().withText(missing + "  -  NOT FOUND");
     ASSERT_TRUE(user::click(form.Command10));
     EXPECT_TRUE(form.Frame13.visible());
     EXPECT_EQ(form.Label13.caption(), kSampleTablesNotice) << "no open file";

@@ -25,7 +25,7 @@ std::optional<int> storedChoice(const std::string& path, int highest) {
 
 Form17::Form17(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form17"), windows_(windows) {
     setCaption("Veltrane 2007 - Program Configuration");
-    move(0, 0, 6480, 5520);
+    move(0, 0, 6480, 6240);
     setBorderStyle(3);
     setButtons(false, false, false);
     keyPreview = true;
@@ -48,6 +48,7 @@ Form17::Form17(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form17"
     // Choosing the word processor is the outside program's own work; when it is missing nothing happens.
     Command3.onClick = [this] { startOutsideProgram(windows_, "vltwpselect.exe"); };
     Label4.onClick = [this] { startOutsideProgram(windows_, "vltwpselect.exe"); };
+    Text2.onLostFocus = [this] { storeFirm(); };
     Command1.onClick = [this] { close(); };
     onDeactivate = [this] { close(); };
     onKeyDown = [this](int& keyCode, int) {
@@ -66,6 +67,7 @@ void Form17::loadSettings() {
         option->setValue(false);
     // Ticked exactly when start-up runs the update check.
     Check3.setValue(readSettingNumber(windows_.folder() + kAutoUpdateFile, 0) != 0 ? 1 : 0);
+    Text2.setText(main.firmname.str());
     Form5& documents = windows_.form5();
     if (const std::optional<int> weekly = storedChoice(windows_.folder() + "vlt-weekly.txt", 1)) {
         Check1.setValue(*weekly);
@@ -123,6 +125,14 @@ void Form17::desktopIcon() {
     dialogs().msgBox("A desktop icon has been created");
 }
 
+void Form17::storeFirm() {
+    Form1& main = windows_.form1();
+    if (Text2.text() == main.firmname.str()) return;
+    main.firmname = Text2.text();
+    const Status saved = writeSetting(windows_.folder() + kFirmNameFile, {Text2.text()});
+    if (!saved) notSaved(saved.reason());
+}
+
 void Form17::notSaved(const std::string& reason) {
     dialogs().msgBox("The setting could not be saved.\r\r" + reason, ui::Buttons::OK, ui::Icon::Exclamation);
 }
@@ -130,6 +140,8 @@ void Form17::notSaved(const std::string& reason) {
 void Form17::close() {
     if (closing_ || unloaded()) return;
     closing_ = true;
+    // Esc and a switch to another window close it without the box's own leave.
+    storeFirm();
     windows_.form1().show();
     unload();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program configuration window Form17: the custodial colour, the two Worksheet Form #1 options,
-// the automatic update check, the desktop icon and the word processor. Opened from the online menu
-// and by Alt+F2 without blocking the main window; it closes when another window of the program
+// the automatic update check, the desktop icon, the word processor and the preparing firm. Opened from the
+// online menu and by Alt+F2 without blocking the main window; it closes when another window of the program
 // becomes active. Every setting is written at once when it changes.
 
 #include <optional>
@@ -17,6 +17,8 @@ namespace velt {
 
 // The automatic update setting in the program folder: start-up checks for updates unless it holds 0.
 inline constexpr const char* kAutoUpdateFile = "vlt-autoupdateconfig.txt";
+// The preparing firm in the program folder: one line, the name printed after "Prepared by".
+inline constexpr const char* kFirmNameFile = "vlt-firmname.txt";
 
 // Line 1 of a settings file when it is a whole number from 0 to `highest` (blanks around it allowed);
 // nothing when the file is missing or unreadable or holds anything else.
@@ -45,7 +47,10 @@ inline constexpr ControlLayout kForm17Layout[] = {
     {CommandButton, "Command3", "",                                                         240, 4410,  300,  285, "",   9},
     {Label,         "Label4",   "Select a different word processor (such as Word or WordPerfect)",
                                                                                             660, 4440, 5580,  255, "",  -1},
-    {CommandButton, "Command1", "Close Window",                                            2310, 4890, 1860,  405, "",  10},
+    {Label,         "Label5",   "Preparing firm, printed after \"Prepared by\" on every document:",
+                                                                                            240, 4860, 6000,  255, "",  -1},
+    {TextBox,       "Text2",    "",                                                         240, 5130, 6000,  315, "",  10},
+    {CommandButton, "Command1", "Close Window",                                            2310, 5610, 1860,  405, "",  11},
 };
 // clang-format on
 }  // namespace form17layout
@@ -67,6 +72,8 @@ class Form17 : public ui::Form {
     ui::Label Label3{*this, "Label3"};
     ui::CommandButton Command3{*this, "Command3"};
     ui::Label Label4{*this, "Label4"};
+    ui::Label Label5{*this, "Label5"};
+    ui::TextBox Text2{*this, "Text2"};  // the preparing firm
     ui::CommandButton Command1{*this, "Command1"};
 
     // The colour of the option clicked last: "&H" and eight hexadecimal digits, or a decimal number.
@@ -81,6 +88,8 @@ class Form17 : public ui::Form {
     void worksheetOption(ui::CheckBox& box, ui::CheckBox& documentBox, const char* file);
     void autoUpdateClicked();
     void desktopIcon();
+    // Keeps the preparing firm typed in Text2: the main window's firmname and its settings file.
+    void storeFirm();
     void close();
     // Tells the user a click's setting could not be written; the box keeps its new state.
     void notSaved(const std::string& reason);

@@ -14,6 +14,10 @@
 
 #include "app/program.h"
 #include "app/testing/program_parts.h"
+#include "documents/document_window.h"
+#include "documents/preview_window.h"
+#include "forminfo/forms_information_window.h"
+#include "forminfo/topic_panels.h"
 #include "mainscreen/about_box.h"
 #include "mainscreen/configuration_window.h"
 #include "mainscreen/custodial_colour.h"
@@ -154,6 +158,42 @@ TEST_F(Shell, TheConfigurationWritesEachSettingAtOnceAndTheMainWindowFollows) {
         ASSERT_TRUE(user::activate(main));
         EXPECT_FALSE(program.form17Window().loaded());
     }
+}
+
+TEST_F(Shell, ThePreparingFirmIsTypedInTheConfigurationAndPrintedOnTheDocuments) {
+    ASSERT_FALSE(fs::exists(folder / "vlt-firmname.txt"));
+    user::key(main, ui::key::F2, ui::shift::Alt);
+    Form17& f = program.form17();
+    EXPECT_EQ(f.Text2.text(), "") << "no firm set yet";
+    ASSERT_TRUE(user::type(f.Text2, "Torvik & Berg Law"));
+    // Leaving the box keeps it: in the setting start-up reads, and for this run's documents.
+    ASSERT_TRUE(user::click(f.Command1));
+    EXPECT_FALSE(program.form17Window().loaded());
+    EXPECT_EQ(bytesOf(folder / "vlt-firmname.txt"), "Torvik & Berg Law\r\n");
+    EXPECT_EQ(main.firmname.str(), "Torvik & Berg Law");
+    program.form5().docoverpage();
+    EXPECT_NE(program.form8().TXTextControl1.rtf().find("Prepared by Torvik & Berg Law with "),
+              std::string::npos);
+
+    // Opened again it shows the firm; a change closed with Esc, the box still focused, is kept too.
+    ASSERT_TRUE(user::activate(main));
+    user::key(main, ui::key::F2, ui::shift::Alt);
+    Form17& again = program.form17();
+    EXPECT_EQ(again.Text2.text(), "Torvik & Berg Law");
+    ASSERT_TRUE(user::focus(again.Text2));
+    ASSERT_TRUE(user::type(again.Text2, "Berg Law"));
+    user::key(again, ui::key::Escape);
+    EXPECT_FALSE(program.form17Window().loaded());
+    EXPECT_EQ(bytesOf(folder / "vlt-firmname.txt"), "Berg Law\r\n");
+    EXPECT_EQ(main.firmname.str(), "Berg Law");
+    // The law-firm panel's locked box shows it and says where it is changed.
+    ASSERT_TRUE(user::click(main.Command24));
+    Form4& information = program.form4();
+    ASSERT_TRUE(user::selectRow(information.List1, forminfo::row::LawFirm));
+    ASSERT_TRUE(information.Text1.exists(1));
+    EXPECT_EQ(information.Text1(1).text(), "Berg Law");
+    EXPECT_TRUE(information.Text1(1).locked());
+    EXPECT_NE(information.Text1(1).toolTipText().find("Program Configuration"), std::string::npos);
 }
 
 TEST_F(Shell, TheWeeklyOptionReachesTheDocumentWindowAndTheFormsMenu) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
@@ -132,7 +133,7 @@ void startUp(Windows& windows) {
         return;
     }
     // The preparing firm, a setting of the program kept apart from every case.
-    main.firmname = readSettingValue(windows.folder() + "vlt-firmname.txt");
+    main.firmname = readSettingValue(windows.folder() + kFirmNameFile);
     main.List1.setListIndex(0);
     main.resetInputs();
     main.Label95.setCaption("");

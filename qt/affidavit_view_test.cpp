@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
@@ -40,6 +42,38 @@ class AffidavitView : public ::testing::Test, protected testing::ProgramParts {
     Form1& main = program.form1();
     Form2& form = program.form2();
 };
+
+TEST_F(AffidavitView, TheNarrowedSectionListShowsEveryRowWholeAndKeepsTheChosenRowInSight) {
+    auto* list = static_cast<QListWidget*>(widget(form.List1));
+    for (int row : {6, 31}) {
+        SCOPED_TRACE(row);
+        clickSection(row);
+        QApplication::processEvents();
+        ASSERT_EQ(form.List1.width(), 2000) << "narrowed beside the editor";
+        const int room = list->viewport()->width();
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            const QRect rect = list->visualItemRect(list->item(i));
+            // Every line of the row, wrapped at the list's width, fits in the row's own rectangle.
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), rect.width()) << text.toStdString();
+            EXPECT_LE(needed.height(), rect.height()) << text.toStdString();
+        }
+        const QRect chosen = list->visualItemRect(list->item(row));
+        EXPECT_TRUE(list->viewport()->rect().contains(chosen)) << "the chosen row shows";
+        if (const char* shots = std::getenv("VELT_SHOTS"))
+            screens.view(form)->window()->grab().save(QString(shots) + "/affidavit-narrow-" +
+                                                      QString::number(row) + ".png");
+    }
+    // Adjust widens the list again; its rows fit on one line each.
+    QTest::mouseClick(widget(form.Command18), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(form.List1.width(), 2995);
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(list->item(i)->text()), list->viewport()->width());
+}
 
 TEST_F(AffidavitView, AnAssetIsTypedAddedAndShownInItsColumns) {
     EXPECT_FALSE(screens.view(main)->window()->isVisible()) << "the main window gives way";

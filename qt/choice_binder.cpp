@@ -94,7 +94,9 @@ class ChoiceBinder : public Binder {
         auto& box = static_cast<ui::ComboBox&>(*item.control);
         if (auto* edit = static_cast<QComboBox*>(item.widget)->lineEdit()) {
             QSignalBlocker block(edit);
-            if (box.selLength() > 0)
+            if (!box.hasFocus())
+                edit->setCursorPosition(0);  // a box without the focus shows the start of its text
+            else if (box.selLength() > 0)
                 edit->setSelection(box.selStart(), box.selLength());
             else
                 edit->setCursorPosition(box.selStart());
@@ -125,6 +127,7 @@ class ChoiceBinder : public Binder {
         combo->setEditable(item.style != ui::ComboBox::DropDownList);
         if (combo->lineEdit()) {
             combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+            combo->lineEdit()->setFont(combo->font());
             host.registerWidget(combo->lineEdit(), *item.control, Role::Edit);
         }
     }

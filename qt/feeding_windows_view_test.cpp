@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
@@ -112,7 +114,9 @@ TEST_F(FeedingWindowsView, TheWageWindowIsTypedIntoAndUsed) {
     EXPECT_EQ(wages.Text4.text(), "18.75");
     EXPECT_EQ(shown(wages, wages.Label7), "$30,875.00");
     click(wages, wages.Command1);
-    EXPECT_EQ(main.Text3.text(), "30875");
+    EXPECT_EQ(main.Text3.text(), "30875.00");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(main, main.Text3))->text(), "30875.00")
+        << "the main window shows the amount formatted at once";
     click(wages, wages.Text5);
     key(Qt::Key_Escape);
     EXPECT_FALSE(wages.visible());
@@ -147,6 +151,31 @@ TEST_F(FeedingWindowsView, TheCreditsWindowAnswersF1AndReturns) {
     dialogs.checkDone();
     click(credits, credits.Command2);
     EXPECT_FALSE(credits.visible());
+}
+
+TEST_F(FeedingWindowsView, TheCreditsWindowsDistrictBoxesUseTheWindowsFontAndShowTheStartOfTheName) {
+    ASSERT_TRUE(ui::user::selectRow(main.List1, 5));
+    click(main, main.Command23);
+    Form7& credits = program.form7();
+    ASSERT_TRUE(credits.visible());
+    const std::string district = "Black Hawk County - Sample District H  7%";
+    ASSERT_TRUE(ui::user::pick(credits.Combo3, district)) << "the supplied list holds the sample district";
+    click(credits, credits.Text1);
+    QApplication::processEvents();
+    const QFont window = widget(credits, credits.Text1)->font();
+    for (const ui::ComboBox* box : {&credits.Combo3, &credits.Combo4}) {
+        auto* combo = qobject_cast<QComboBox*>(widget(credits, *box));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_NE(combo->lineEdit(), nullptr);
+        EXPECT_EQ(combo->font().pointSizeF(), window.pointSizeF()) << box->name();
+        EXPECT_EQ(combo->lineEdit()->font().pointSizeF(), window.pointSizeF()) << box->name();
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << box->name() << ": the start of the name shows";
+    }
+    auto* edit = qobject_cast<QComboBox*>(widget(credits, credits.Combo3))->lineEdit();
+    EXPECT_EQ(edit->text().toStdString(), district);
+    if (const char* shots = std::getenv("VELT_SHOTS"))
+        view.view(credits)->window()->grab().save(QString(shots) + "/credits-window.png");
+    click(credits, credits.Command2);
 }
 
 TEST_F(FeedingWindowsView, TheScenarioWindowsCloseWithTheirButton) {

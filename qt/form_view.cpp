@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -227,7 +228,7 @@ void FormView::applyAll(ui::Control& control) {
          {Property::Caption, Property::Items, Property::Value, Property::Text, Property::Alignment,
           Property::Locked, Property::PasswordChar, Property::BorderStyle, Property::BackStyle,
           Property::ScrollBars, Property::Checked, Property::Interval, Property::Shape, Property::BackColor,
-          Property::FontBold, Property::Left, Property::Enabled, Property::Visible})
+          Property::FontBold, Property::Left, Property::Enabled, Property::ToolTipText, Property::Visible})
         apply(control, p);
     if (control.zPosition() >= 0) apply(control, Property::ZOrder);
     // Wrapped captions are fitted to the width and font just applied.
@@ -276,6 +277,9 @@ void FormView::apply(ui::Control& control, Property property) {
         case Property::FontName:
             applyFont(item);
             break;
+        case Property::ToolTipText:
+            if (w) w->setToolTip(q(control.toolTipText()));
+            break;
         case Property::ZOrder:
             if (w && control.zPosition() == 0) w->raise();
             if (w && control.zPosition() == 1) w->lower();
@@ -302,6 +306,9 @@ void FormView::applyGeometry(Item& item) {
     item.widget->setGeometry(toPixels(c.left(), dx), toPixels(c.top(), dy),
                              std::max(0, toPixels(c.width(), dx)), std::max(0, toPixels(c.height(), dy)));
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
+    // Wrapped rows change their heights with the width: the current row stays in sight.
+    if (auto* list = qobject_cast<QListWidget*>(item.widget); list && list->wordWrap() && list->currentItem())
+        list->scrollToItem(list->currentItem());
 }
 
 void FormView::applyFont(Item& item) {
@@ -318,6 +325,9 @@ void FormView::applyFont(Item& item) {
     if (c.fontSize() > 0) font.setPointSizeF(dialogFace ? c.fontSize() * kDialogFaceScale : c.fontSize());
     font.setBold(c.fontBold());
     if (item.widget) item.widget->setFont(font);
+    // An editable drop-down's own line shows its text in the same font.
+    if (auto* combo = qobject_cast<QComboBox*>(item.widget); combo && combo->lineEdit())
+        combo->lineEdit()->setFont(font);
     if (item.action) item.action->setFont(font);
     if (c.kind() == Kind::CommandButton) apply(*item.control, Property::Caption);
 }
@@ -420,7 +430,24 @@ void FormView::applyForm(Property property) {
 }
 
 void FormView::screenChanged() {
+    showStartOfLeftBox();
     syncFocus();
+}
+
+// An editable drop-down the focus has left shows the start of its text, as a box does that was never
+// typed into (a long district name shows its county, not its rate).
+void FormView::showStartOfLeftBox() {
+    ui::Control* now = form_ && form_->isActive() ? form_->activeControl() : nullptr;
+    if (now == focusShown_) return;
+    if (auto it = items_.find(focusShown_); focusShown_ && it != items_.end()) {
+        if (auto* combo = qobject_cast<QComboBox*>(it->second.widget); combo && combo->lineEdit()) {
+            ++mirroring_;
+            QSignalBlocker block(combo->lineEdit());
+            combo->lineEdit()->setCursorPosition(0);
+            --mirroring_;
+        }
+    }
+    focusShown_ = now;
 }
 
 void FormView::syncFocus() {
@@ -577,6 +604,20 @@ bool FormView::handleKey(ui::Control*, QKeyEvent* event) {
     return true;
 }
 
+bool FormView::handleComposed(ui::Control& control, QInputMethodEvent* event) {
+    if (!form_ || !form_->visible()) return true;
+    const std::string text = event->commitString().toStdString();
+    if (text.empty()) return true;
+    activateByInput();
+    if (!form_ || !items_.count(&control) || !control.hasFocus()) return true;
+    if (control.kind() == Kind::TextBox)
+        ui::user::type(static_cast<ui::TextBox&>(control), text);
+    else if (control.kind() == Kind::ComboBox)
+        ui::user::type(static_cast<ui::ComboBox&>(control), text);
+    if (form_ && items_.count(&control)) afterUserAction(control);
+    return true;
+}
+
 bool FormView::handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     QWidget* main = widget(control);
@@ -725,6 +766,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     if (it == owners_.end()) return false;
     auto [control, role] = it->second;
     if (type == QEvent::KeyPress) return handleKey(control, static_cast<QKeyEvent*>(event));
+    // What an input method composes reaches the box as typing, through the same rules as keys.
+    if (type == QEvent::InputMethod) return handleComposed(*control, static_cast<QInputMethodEvent*>(event));
     if (type == QEvent::ContextMenu && control->kind() == Kind::TextBox) {
         showEditMenu(static_cast<ui::TextBox&>(*control),
                      static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -22,6 +22,7 @@ class QAction;
 class QTimer;
 class QMouseEvent;
 class QKeyEvent;
+class QInputMethodEvent;
 
 namespace qtview {
 
@@ -71,6 +72,7 @@ class FormView : public QObject, private ViewHost {
     bool shows(const ui::Control& control) const override;
     QMenuBar* menuBar() override;
     void syncFocus() override;
+    void showStartOfLeftBox();
     QObject* context() override { return this; }
 
     void apply(ui::Control& control, ui::Property property);
@@ -88,6 +90,8 @@ class FormView : public QObject, private ViewHost {
     void showEditMenu(ui::TextBox& box, const QPoint& globalPosition);
 
     bool handleKey(ui::Control* control, QKeyEvent* event);
+    // The text an input method commits into a box: typed into the model; nothing goes to the widget.
+    bool handleComposed(ui::Control& control, QInputMethodEvent* event);
     bool handleMouse(ui::Control& control, Role role, QWidget* source, QEvent* event);
     bool handleWindowMouse(QEvent* event);
     void activateByInput();
@@ -105,6 +109,8 @@ class FormView : public QObject, private ViewHost {
     // The control a mouse button went down on (for the click of labels, frames and pictures).
     ui::Control* pressed_ = nullptr;
     bool backgroundPressed_ = false;
+    // The control the view last saw holding the focus (only compared, never used once it is gone).
+    const ui::Control* focusShown_ = nullptr;
 };
 
 }  // namespace qtview

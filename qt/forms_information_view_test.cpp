@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,6 +75,36 @@ TEST_F(FormsInformationView, TypingThroughTheParentPanelMasksTheDateAndEchoesThe
     EXPECT_FALSE(program.form4Window().loaded());
     EXPECT_TRUE(screens.view(main)->window()->isVisible());
     EXPECT_EQ(static_cast<QLineEdit*>(widget(main, main.Text1))->text(), "Pa");
+}
+
+TEST_F(FormsInformationView, ADateBoxTellsWhyItRefusesAKeyAndTakesAPastedDateWhole) {
+    Form4& window = program.form4();
+    clickTopic(forminfo::row::Parents);
+    ASSERT_TRUE(window.Text1.exists(28));
+    auto* birth = static_cast<QLineEdit*>(widget(window, window.Text1(28)));
+    QTest::mouseClick(birth, Qt::LeftButton);
+    dialogs.expectMessage().withText("The month is a number from 01 to 12.");
+    QTest::keyClicks(birth, "13");
+    dialogs.checkDone();
+    EXPECT_EQ(birth->text(), "1");
+    QTest::keyClick(birth, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("06/20/2001");
+    QTest::keyClick(birth, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Text1(28).text(), "06/20/01");
+    EXPECT_EQ(birth->text(), "06/20/01");
+    dialogs.expectMessage().withText("The date is complete: it is typed as mm/dd/yy, with a two-digit year.");
+    QTest::keyClicks(birth, "1");
+    dialogs.checkDone();
+    EXPECT_EQ(birth->text(), "06/20/01");
+}
+
+TEST_F(FormsInformationView, TheLockedFirmBoxSaysWhereThePreparingFirmIsChanged) {
+    Form4& window = program.form4();
+    clickTopic(forminfo::row::LawFirm);
+    ASSERT_TRUE(window.Text1.exists(1));
+    QWidget* firm = widget(window, window.Text1(1));
+    EXPECT_TRUE(firm->toolTip().contains("Program Configuration")) << firm->toolTip().toStdString();
+    EXPECT_TRUE(firm->toolTip().contains("Alt+F2"));
 }
 
 TEST_F(FormsInformationView, ALawyerIsChosenByADoubleClickOnTheList) {

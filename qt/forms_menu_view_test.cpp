@@ -3,9 +3,12 @@
 // Form #1 in the preview.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
 
 #include "app/testing/program_parts.h"
 #include "documents/document_window.h"
@@ -80,6 +83,32 @@ TEST_F(FormsMenuView, AnOptionRowSwitchesInTheOpenMenuAndTheFirstRowShowsTheWork
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->windowTitle().toStdString(), "PREVIEW - ~form1.rtf");
     EXPECT_NE(preview.TXTextControl1.rtf().find("Guideline weekly amount of support"), std::string::npos);
+}
+
+TEST_F(FormsMenuView, EachDocumentOpensInThePreviewAtItsFirstPage) {
+    form.Text1.setText("Robert Jensen");
+    form.Text2.setText("Maria Jensen");
+    form.Text3.setText("52000");
+    program.form5().doform1();
+    QApplication::processEvents();
+    Form8& preview = program.form8();
+    ASSERT_TRUE(preview.visible());
+    auto* pages = qobject_cast<QAbstractScrollArea*>(view.view(preview)->widget(preview.TXTextControl1));
+    ASSERT_NE(pages, nullptr);
+    QScrollBar* bar = pages->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the worksheet is longer than the window";
+    // The user reads on to the last page, then asks for another document, then for the same again.
+    for (auto show :
+         {+[](Form5& d) { d.doform2(); }, +[](Form5& d) { d.doform2(); }, +[](Form5& d) { d.doform1(); }}) {
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        show(program.form5());
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0) << preview.caption();
+        EXPECT_EQ(pages->horizontalScrollBar()->value(), 0);
+    }
+    if (const char* shots = std::getenv("VELT_SHOTS"))
+        view.view(preview)->window()->grab().save(QString(shots) + "/preview-first-page.png");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class ListBinder : public Binder {
         list->setUniformItemSizes(true);
         host.registerWidget(list->viewport(), *item.control, Role::Viewport);
         item.widget = list;
+        applyWrap(item);
     }
 
     bool apply(Item& item, Property property, ViewHost&) const override {
@@ -39,12 +40,27 @@ class ListBinder : public Binder {
                         list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
                 }
                 return true;
+            case Property::MultiLine:
+                applyWrap(item);
+                return true;
             case Property::Path:
             case Property::Pattern:
                 return true;  // the list's items follow
             default:
                 return false;
         }
+    }
+
+    // Wrapped rows take the height their lines need; the others keep one height for all.
+    static void applyWrap(Item& item) {
+        if (item.control->kind() != Kind::ListBox) return;
+        auto* list = static_cast<QListWidget*>(item.widget);
+        const bool wrap = static_cast<const ui::ListBox&>(*item.control).wordWrap();
+        list->setUniformItemSizes(!wrap);
+        list->setWordWrap(wrap);
+        list->setTextElideMode(wrap ? Qt::ElideNone : Qt::ElideRight);
+        list->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        list->setResizeMode(wrap ? QListView::Adjust : QListView::Fixed);
     }
 
     void applyItems(Item& item) const override {

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,52 @@ TEST_F(MainWindowView, HoveringAButtonBoldsItAndOpensItsMenuWhichStaysWhileThePo
     EXPECT_TRUE(settled([&] { return form.Command3.fontBold(); }));
 }
 
+// Keys that make characters no keyboard layout of the test has: the event carries the text alone.
+void typeCharacters(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowView, ACharacterThatCannotBeStoredIsToldOnceForEachStayInABox) {
+    section(1);
+    const std::string note = "\" cannot be stored in a client file, so it is left out.";
+    for (int stay = 0; stay < 2; ++stay) {
+        click(stay == 0 ? form.Text2 : form.Text1);
+        dialogs.expectMessage().withText("The character \"\xC5\x81" + note);
+        typeCharacters(keyTarget(), QString::fromUtf8("\xC5\x81\xE4\xB8\xAD"));
+        keys("Ann");
+        QApplication::processEvents();
+        dialogs.checkDone();
+    }
+    EXPECT_EQ(form.Text2.text(), "Ann");
+    EXPECT_EQ(form.Text1.text(), "Ann");
+    // An input method's composed text goes through the same rules: the box shows what the case holds.
+    click(form.Text2);
+    dialogs.expectMessage().withText("The character \"\xE4\xB8\xAD" + note);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("\xE4\xB8\xAD\xC3\xA9"));  // 中é
+    QApplication::sendEvent(widget(form.Text2), &composed);
+    QApplication::processEvents();
+    dialogs.checkDone();
+    EXPECT_EQ(form.Text2.text(), "\xC3\xA9") << "the whole text was selected by the click";
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(form.Text2))->text().toStdString(), form.Text2.text());
+}
+
+TEST_F(MainWindowView, ThePasswordBoxSaysItDoesNotEncrypt) {
+    ASSERT_TRUE(ui::user::click(form.Command4));
+    QApplication::processEvents();
+    QWidget* box = widget(form.Check21);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->toolTip().contains("not encrypted")) << box->toolTip().toStdString();
+    EXPECT_TRUE(box->toolTip().contains("opening the file"));
+}
+
 TEST_F(MainWindowView, TheClipboardWorksInEveryTextBoxThroughTheTypingRules) {
     section(2);
     click(form.Text3);
@@ -163,8 +211,14 @@ TEST_F(MainWindowView, TheClipboardWorksInEveryTextBoxThroughTheTypingRules) {
     section(1);
     click(form.Text1);
     QApplication::clipboard()->setText("Robert \xE1\xBB\x85 Lindqvist");
+    dialogs.expectMessage().withText(
+        "The character \"\xE1\xBB\x85\" cannot be stored in a client file, so it is left out.");
     key(Qt::Key_Insert, Qt::ShiftModifier);
+    dialogs.checkDone();
     EXPECT_EQ(form.Text1.text(), "Robert  Lindqvist") << "a character the case files cannot hold is refused";
+    // Typed, it is refused without a second note while the box keeps the focus.
+    typeCharacters(widget(form.Text1), QString::fromUtf8("\xC5\x81"));
+    EXPECT_EQ(form.Text1.text(), "Robert  Lindqvist");
     user::select(form.Text1, 0, 6);
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Robert");

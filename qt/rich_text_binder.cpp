@@ -54,6 +54,12 @@ void PageView::show(const ui::RichTextView& view) {
     }
     zoom_ = view.zoom();
     updateScrollBars();
+    // A document just loaded opens at its first page, whatever the one before showed.
+    if (view.loads() != loads_) {
+        loads_ = view.loads();
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+    }
     viewport()->update();
 }
 

@@ -30,6 +30,7 @@ class PageView : public QAbstractScrollArea {
     std::unique_ptr<PageLayout> layout_;
     std::string rtf_;
     std::string font_;
+    int loads_ = -1;
     int zoom_ = 100;
 };
 

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +125,27 @@ TEST_F(ShellView, AltF2OpensTheConfigurationWhereTabMovesAndEscClosesIt) {
     key(Qt::Key_Escape);
     EXPECT_FALSE(program.form17Window().loaded());
     EXPECT_TRUE(main.isActive());
+}
+
+TEST_F(ShellView, ThePreparingFirmIsTypedIntoTheConfigurationWindow) {
+    key(Qt::Key_F2, Qt::AltModifier);
+    Form17& f = program.form17();
+    waitShown(f);
+    auto* firm = qobject_cast<QLineEdit*>(widget(f.Text2));
+    ASSERT_NE(firm, nullptr);
+    EXPECT_TRUE(firm->isVisible());
+    EXPECT_TRUE(window(f)->rect().contains(firm->geometry())) << "the box lies inside the window";
+    QTest::mouseClick(firm, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClicks(firm, "Torvik Law");
+    QApplication::processEvents();
+    EXPECT_EQ(firm->text(), "Torvik Law");
+    if (const char* shots = std::getenv("VELT_SHOTS"))
+        window(f)->grab().save(QString(shots) + "/configuration-window.png");
+    click(f.Command1);
+    EXPECT_FALSE(program.form17Window().loaded());
+    EXPECT_EQ(main.firmname.str(), "Torvik Law");
+    EXPECT_EQ(readBytes(folder / "vlt-firmname.txt"), "Torvik Law\r\n");
 }
 
 TEST_F(ShellView, EachRowOfTheOnlineMenuDoesItsWork) {

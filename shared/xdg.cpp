@@ -190,13 +190,13 @@ std::vector<fs::path> configDirs() {
     return out;
 }
 
-std::string desktopFolder() {
-    const std::string user = home();
-    if (user.empty()) return {};
+namespace {
+// A folder named in user-dirs.dirs ("XDG_DESKTOP_DIR"), "$HOME" put in; "" when it names none.
+std::string userDirectory(const std::string& name, const std::string& user) {
     std::string configured;
     if (const std::optional<std::string> bytes = readBytes(configHome() / "user-dirs.dirs")) {
         for (const std::string& line : splitLines(*bytes)) {
-            const std::string key = "XDG_DESKTOP_DIR=";
+            const std::string key = name + "=";
             if (line.rfind(key, 0) != 0) continue;
             std::string value = line.substr(key.size());
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -205,9 +205,27 @@ std::string desktopFolder() {
             configured = value;
         }
     }
+    return configured;
+}
+}  // namespace
+
+std::string desktopFolder() {
+    const std::string user = home();
+    if (user.empty()) return {};
+    const std::string configured = userDirectory("XDG_DESKTOP_DIR", user);
     // A desktop folder set to the home folder itself means there is no desktop folder of its own.
     if (!configured.empty() && withSeparator(configured) == withSeparator(user)) return {};
     return withSeparator(configured.empty() ? user + "/Desktop" : configured);
+}
+
+std::string documentsFolder() {
+    const std::string user = home();
+    if (user.empty()) return {};
+    const std::string configured = userDirectory("XDG_DOCUMENTS_DIR", user);
+    if (!configured.empty()) return withSeparator(configured);
+    std::error_code ec;
+    if (fs::is_directory(user + "/Documents", ec)) return withSeparator(user + "/Documents");
+    return withSeparator(user);
 }
 
 std::string DesktopEntry::get(const std::string& key) const {

@@ -22,6 +22,9 @@ std::vector<std::filesystem::path> configDirs();  // configHome(), then $XDG_CON
 // The user's desktop folder with a trailing separator: XDG_DESKTOP_DIR of user-dirs.dirs, else
 // ~/Desktop; "" when there is none (no home, or the desktop set to the home folder itself).
 std::string desktopFolder();
+// The user's documents folder with a trailing separator: XDG_DOCUMENTS_DIR of user-dirs.dirs, else
+// ~/Documents when it exists, else the home folder; "" when there is no home.
+std::string documentsFolder();
 
 // One desktop entry: the keys of its [Desktop Entry] group (localised keys left out), values with the
 // string escapes (\s \n \t \r \\) already undone.

@@ -170,6 +170,9 @@ void Control::setTabStop(bool stop) {
 void Control::setTag(const std::string& tag) {
     setProp(tag_, tag, Property::Tag);
 }
+void Control::setToolTipText(const std::string& text) {
+    setProp(toolTipText_, text, Property::ToolTipText);
+}
 
 bool Control::shown() const {
     return visible_ && (!container_ || container_->shown());
@@ -250,6 +253,7 @@ void Control::copyFrom(const Control& other) {
     setFontName(other.fontName_);
     setTabStop(other.tabStop_);
     setTag(other.tag_);
+    setToolTipText(other.toolTipText_);
 }
 
 }  // namespace ui

@@ -52,13 +52,14 @@ enum class Property {
     TabIndex,
     TabStop,
     Tag,
+    ToolTipText,
     Container,
     // kind-specific
     Text,          // TextBox, ComboBox text; ListBox/FileListBox selected text follows ListIndex
     Caption,       // Label, CommandButton, CheckBox, OptionButton, Frame, Menu; Form
     MaxLength,     // TextBox
     Alignment,     // TextBox, Label
-    MultiLine,     // TextBox
+    MultiLine,     // TextBox; ListBox word wrap
     ScrollBars,    // TextBox
     Locked,        // TextBox
     PasswordChar,  // TextBox
@@ -212,6 +213,9 @@ class Control {
     void setTabStop(bool stop);
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& tag);
+    // The short help the front end shows while the pointer rests on the control; "" for none.
+    const std::string& toolTipText() const { return toolTipText_; }
+    void setToolTipText(const std::string& text);
 
     // Visible and enabled, and so is every container up to the form (the form itself only visible).
     bool shown() const;
@@ -293,6 +297,7 @@ class Control {
     int tabIndex_ = 0;
     bool tabStop_ = true;
     std::string tag_;
+    std::string toolTipText_;
     std::vector<std::pair<int, Watcher>> watchers_;
     int nextWatch_ = 1;
 

@@ -437,6 +437,12 @@ int ListBox::rowY(int row) const {
 void ListBox::copyFrom(const Control& other) {
     ItemList::copyFrom(other);
     setRowHeight(static_cast<const ListBox&>(other).rowHeight_);
+    setWordWrap(static_cast<const ListBox&>(other).wordWrap_);
+}
+void ListBox::setWordWrap(bool wrap) {
+    if (wordWrap_ == wrap) return;
+    wordWrap_ = wrap;
+    changed(Property::MultiLine);
 }
 
 // ---- Frame, PictureBox, Shape
@@ -723,7 +729,11 @@ bool RichTextView::loadFile(const std::string& path) {
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
-    setRtf(bytes);
+    ++loads_;
+    if (rtf_ == bytes)
+        changed(Property::RichText);
+    else
+        setRtf(bytes);
     return true;
 }
 void RichTextView::setViewFont(const std::string& name) {

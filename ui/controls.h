@@ -60,6 +60,10 @@ class TextBox : public Control {
     // Whether the user's last edit can be undone.
     bool canUndo() const { return undo_.has_value(); }
 
+    // The user's paste, before its characters go through the typing rules: the handler may rewrite
+    // the pasted text or take the paste itself; "" leaves nothing more to paste.
+    std::function<void(std::string& text)> onPaste;
+
   public:
     void copyFrom(const Control& other) override;
 
@@ -261,6 +265,10 @@ class ListBox : public ItemList {
     int rowAt(int y) const;
     // The point (twips within the list) at the middle of the row's left part; for mouse events.
     int rowY(int row) const;
+    // A row wider than the list goes on over as many lines as it needs instead of being cut (the
+    // front end's drawing only; rows stay one item each).
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap);
 
   protected:
     ListBox(Form& form, std::string name, Kind kind);
@@ -271,6 +279,7 @@ class ListBox : public ItemList {
   private:
     int topIndex_ = 0;
     int rowHeight_ = 195;
+    bool wordWrap_ = false;
 };
 
 class Frame : public Control {
@@ -431,8 +440,10 @@ class RichTextView : public Control {
     // The document's RTF bytes; "" shows nothing.
     const std::string& rtf() const { return rtf_; }
     void setRtf(const std::string& rtf);
-    // Loads an RTF file; false (and the view unchanged) when it cannot be read.
+    // Loads an RTF file; false (and the view unchanged) when it cannot be read. Every load counts,
+    // also of the same bytes: a document loaded is shown from its start.
     bool loadFile(const std::string& path);
+    int loads() const { return loads_; }
     // The viewing font that replaces the document's own fonts; "" for the document's fonts.
     const std::string& viewFont() const { return viewFont_; }
     void setViewFont(const std::string& name);
@@ -447,6 +458,7 @@ class RichTextView : public Control {
     std::string rtf_;
     std::string viewFont_;
     int zoom_ = 100;
+    int loads_ = 0;
     int selStart_ = 0, selLength_ = 0;
 };
 

@@ -108,15 +108,40 @@ TEST_F(Editing, ShiftWithTheArrowsHomeAndEndSelectsFromTheCaret) {
     EXPECT_EQ(f.Text1.selLength(), 0);
 }
 
-TEST_F(Editing, CharactersTheCaseFilesCannotHoldAreRefused) {
+TEST_F(Editing, CharactersTheCaseFilesCannotHoldAreRefusedWithANoteOncePerBoxAndStay) {
+    auto note = [](const std::string& character) {
+        return "The character \"" + character + "\" cannot be stored in a client file, so it is left out.";
+    };
     f.Text1.setText("");
+    bench.dialogs.expectMessage().withText(note("\xE1\xBB\x85")).withButtons(Buttons::OK);
     user::type(f.Text1, "Nguy\xE1\xBB\x85n M\xC3\xBCller \xE2\x82\xAC");  // "Nguyễn Müller €"
+    bench.dialogs.checkDone();
     EXPECT_EQ(f.Text1.text(), "Nguyn M\xC3\xBCller \xE2\x82\xAC");
+    // The same stay of the focus: the user knows already.
+    user::type(f.Text1, " \xC5\x81\xE4\xB8\xAD");  // " Ł中"
+    EXPECT_EQ(f.Text1.text(), "Nguyn M\xC3\xBCller \xE2\x82\xAC ");
+    // Another box, and the first one again: each tells once more.
+    bench.dialogs.expectMessage().withText(note("\xE4\xB8\xAD"));
+    user::type(f.Combo2, "\xE4\xB8\xAD");
+    bench.dialogs.checkDone();
+    EXPECT_EQ(f.Combo2.text(), "");
     f.Text1.setText("");
+    bench.dialogs.expectMessage().withText(note("\xE1\xBB\x85"));
     user::paste(f.Text1,
                 "\xE1\xBB\x85"
-                "a\xE2\x80\x9C");  // ễ a “
+                "a\xE2\x80\x9C\xC5\x81");  // ễ a “ Ł: one note, naming the first
+    bench.dialogs.checkDone();
     EXPECT_EQ(f.Text1.text(), "a\xE2\x80\x9C");
+    // An editable drop-down refuses them the same way.
+    bench.dialogs.expectMessage().withText(note("\xC5\x81"));
+    user::type(f.Combo2,
+               "\xC5\x81"
+               "\xC3\xB3"
+               "d\xC5\xBA");  // "Łódź": ó is kept, Ł and ź are not
+    bench.dialogs.checkDone();
+    EXPECT_EQ(f.Combo2.text(),
+              "\xC3\xB3"
+              "d");
 }
 
 TEST(ZOrder, PlacesAControlAboveOrBeneathTheOthers) {

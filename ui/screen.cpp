@@ -119,6 +119,7 @@ void Screen::unwatchForms(int id) {
 }
 
 void Screen::notify(ScreenChange change) {
+    if (change == ScreenChange::Focus) characterNoted_ = nullptr;
     if (watchers_.empty()) return;
     auto copy = watchers_;
     for (auto& [id, watcher] : copy)

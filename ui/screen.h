@@ -119,6 +119,11 @@ class Screen {
     // The control Tab (or Shift+Tab) goes to from `from` on its window; nullptr for none.
     Control* nextInTabOrder(Form& form, Control& from, bool backwards) const;
 
+    // The box whose character that cannot be stored the user was told about while it has held the
+    // focus; every focus move forgets it, so each box tells it once per stay of the focus.
+    const Control* characterNoted() const { return characterNoted_; }
+    void setCharacterNoted(const Control* box) { characterNoted_ = box; }
+
     int focusMoveCap = 64;
     // True while a focus move or window switch runs its handlers.
     bool inFocusMove() const { return focusDepth_ > 0; }
@@ -169,6 +174,7 @@ class Screen {
     std::vector<std::pair<int, Watcher>> watchers_;
     std::vector<std::pair<int, FormWatcher>> formWatchers_;
     int nextWatch_ = 1;
+    const Control* characterNoted_ = nullptr;
 };
 
 }  // namespace ui

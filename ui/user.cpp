@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "shared/text_file.h"
+#include "ui/dialogs.h"
 #include "ui/screen.h"
 #include "ui/text.h"
 
@@ -219,6 +220,17 @@ bool storable(int ch) {
     return velt::inWindows1252(static_cast<char32_t>(ch));
 }
 
+// A character the case's files cannot hold is left out with a word: once per box while it keeps
+// the focus, so a long paste or a held key gives one note.
+void noteUnstorable(Control& box, int ch) {
+    Screen& screen = box.screen();
+    if (screen.characterNoted() == &box) return;
+    screen.setCharacterNoted(&box);
+    box.form().dialogs().msgBox(
+        "The character \"" + text::encode(ch) + "\" cannot be stored in a client file, so it is left out.",
+        Buttons::OK, Icon::Exclamation);
+}
+
 // The control's own handling of a character that its KeyPress handlers let through.
 void ownCharacter(Control& c, int ch) {
     switch (c.kind()) {
@@ -233,7 +245,10 @@ void ownCharacter(Control& c, int ch) {
             if (ch == key::Enter) {
                 if (!box.multiLine()) return;
                 insert = "\r\n";
-            } else if (ch < 32 || !storable(ch)) {
+            } else if (ch < 32) {
+                return;
+            } else if (!storable(ch)) {
+                noteUnstorable(box, ch);
                 return;
             } else {
                 insert = text::encode(ch);
@@ -254,7 +269,11 @@ void ownCharacter(Control& c, int ch) {
                 backspace(box);
                 return;
             }
-            if (ch < 32 || !storable(ch)) return;
+            if (ch < 32) return;
+            if (!storable(ch)) {
+                noteUnstorable(box, ch);
+                return;
+            }
             Access::replace(box, text::encode(ch));
             return;
         }
@@ -381,13 +400,20 @@ bool type(ComboBox& box, const std::string& s) {
     return typeInto(box, s);
 }
 
-bool paste(TextBox& box, const std::string& s) {
+bool paste(TextBox& box, const std::string& pasted) {
     if (!reachable(box)) return false;
     Screen::Action action(box.screen());
     if (!box.hasFocus() && !focus(box)) return false;
     if (box.locked()) return false;
+    std::string s = pasted;
+    if (box.onPaste) {
+        auto run = box.onPaste;
+        run(s);
+        if (s.empty() || !box.hasFocus()) return false;
+    }
     Form& form = box.form();
     std::string accepted;
+    int refused = 0;  // the first character that cannot be stored
     int room = box.maxLength() > 0 ? box.maxLength() - (text::length(box.text()) - box.selLength())
                                    : std::numeric_limits<int>::max();
     size_t pos = 0;
@@ -406,12 +432,17 @@ bool paste(TextBox& box, const std::string& s) {
         }
         if (ascii != 0 && box.hasFocus()) box.fireKeyPress(ascii);
         if (!box.hasFocus()) return false;
-        if (ascii < 32 || !storable(ascii)) continue;
+        if (ascii < 32) continue;
+        if (!storable(ascii)) {
+            if (!refused) refused = ascii;
+            continue;
+        }
         accepted += text::encode(ascii);
         --room;
     }
-    if (accepted.empty()) return false;
-    return Access::replace(box, accepted);
+    const bool taken = !accepted.empty() && Access::replace(box, accepted);
+    if (refused) noteUnstorable(box, refused);
+    return taken;
 }
 
 std::string cut(TextBox& box) {
