@@ -249,8 +249,9 @@ void Form8::twentyToggle() {
     Form11& overrides = windows_.form11();
     CaseRecord& record = windows_.record();
     const std::string title = "20% of Gross Calculation";
+    // Each question overwrites override boxes: No is the default.
     auto ask = [&](const std::string& question) {
-        return dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, 0, title) == ui::Answer::Yes;
+        return dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, 1, title) == ui::Answer::Yes;
     };
     // Each parent's preset: a third of 20 percent of the federal gross income of the last run.
     auto preset = [](double grossIncome) { return numberText(0.2 * grossIncome / 3); };

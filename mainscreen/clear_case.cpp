@@ -5,6 +5,7 @@
 #include "calculation/credits_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
+#include "clientfiles/client_files.h"
 #include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/remembered_lines.h"
@@ -93,6 +94,7 @@ bool startOver(Windows& windows) {
     main.Label95.setCaption("$50.00");
     main.Command17.setEnabled(true);
     main.Command20.setEnabled(true);
+    markCaseSaved(windows);
     return true;
 }
 

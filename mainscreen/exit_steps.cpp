@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "clientfiles/client_files.h"
 #include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/web_address.h"
@@ -63,6 +64,23 @@ ExitOutcome exitSteps(Windows& windows) {
     updateAdvice(windows);
     removeTemporaryDocuments(windows.folder());
     return ExitOutcome::EndProgram;
+}
+
+UpdateExit exitForUpdate(Windows& windows) {
+    Form1& main = windows.form1();
+    if (caseChanged(windows)) {
+        // Cancel, the one answer that neither ends nor loses anything, is the default.
+        const ui::Answer answer = main.dialogs().msgBox(kSaveBeforeUpdate, ui::Buttons::YesNoCancel,
+                                                        ui::Icon::Exclamation, 2, kSaveBeforeUpdateTitle);
+        if (answer == ui::Answer::Cancel) return UpdateExit::Kept;
+        if (answer == ui::Answer::Yes) {
+            main.Command11.press();
+            if (caseChanged(windows)) return UpdateExit::Kept;
+        }
+    }
+    removeTemporaryDocuments(windows.folder());
+    windows.endProgram();
+    return UpdateExit::Ended;
 }
 
 bool removeoldforms(Windows& windows) {

@@ -7,6 +7,7 @@
 // buttons, keys, help, activation), amount_entry.cpp (amounts, pay periods, lists, pension) and
 // client_files_panel.cpp (the client-files panel).
 
+#include <map>
 #include <vector>
 
 #include "shared/value.h"
@@ -17,6 +18,9 @@
 #include "ui/screen.h"
 
 namespace velt {
+
+// The case in parts, as clientfiles/client_files.h takes it to tell whether it changed.
+using CaseSnapshot = std::map<std::string, std::string>;
 
 namespace form1layout {
 using enum ui::Kind;
@@ -350,6 +354,8 @@ class Form1 : public ui::Form {
     Value firmname, startdir, initdir, f2open;
     // 1 once the file named on the command line was opened: later presses of OPEN A FILE ask.
     Value commandline;
+    // The case as it was last saved or opened (clientfiles/client_files.h, caseSnapshot).
+    CaseSnapshot savedCase;
 
     // Every input field back to its default and List2 emptied (start-up and Start Over).
     void resetInputs();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "clientfiles/client_files.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
@@ -148,6 +149,8 @@ void startUp(Windows& windows) {
     if (windows.ended()) return;
     writeSetting("vltupdateflag.txt", {"0"});
     startUpdateCheck(windows);
+    // The fresh case counts as saved: nothing of it can be lost yet.
+    markCaseSaved(windows);
     if (!windows.commandLine().empty()) {
         main.f2open = windows.commandLine();
         pressOpenForCommandLine(main);

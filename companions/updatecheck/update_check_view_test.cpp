@@ -95,8 +95,7 @@ TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
     answer.start(20);
     // velt07's event loop meanwhile, on a thread of its own.
     std::thread loop([&] {
-        listener.serveOne([&](const KeyRequest& r) { return pressKeys(velt07.program.screen(), r); },
-                          10000ms);
+        listener.serveOne([&](const KeyRequest& r) { return velt07.program.keyRequest(r); }, 10000ms);
     });
     // The timer's tick, as the front end's clock gives it.
     QTimer::singleShot(0, [&] { check.Timer1.fire(); });
