@@ -387,7 +387,8 @@ CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
         auto [it, first] = taken.try_emplace(name, false);
         if (first) it->second = wanted(std::string(name)) && loaded(name);
         if (!it->second) continue;
-        snapshot[name] += std::to_string(field.line) + " " + lineOf(windows, field) + '\n';
+        // Blanks around a value are no change a user makes (the district lists trim theirs).
+        snapshot[name] += std::to_string(field.line) + " " + trimBlanks(lineOf(windows, field)) + '\n';
     }
     if (wanted(std::string("lists"))) {
         std::string& text = snapshot["lists"];
