@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -28,6 +26,7 @@
 #include "qt/desktop.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
+#include "shared/testing/xdg_folders.h"
 #include "shared/text_file.h"
 
 namespace velt {
@@ -262,25 +261,13 @@ TEST_F(ShellView, EveryCaptionOfTheFourWindowsFits) {
 }  // namespace velt
 
 // The real desktop hands the status page's address to the browser exactly as built.
-class StatusUrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 TEST(ShellDesktop, TheStatusAddressReachesTheBrowserUnchanged) {
-    StatusUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    velt::testing::XdgDesktop xdg;
+    xdg.recorder("x-scheme-handler/https;");
     qtview::QtDesktop desktop;
     const std::string address =
         velt::statusPageAddress("https://secure.veltrane.example", "Anna & Co \"Law\" <a+b@firm.example> é~");
     EXPECT_TRUE(desktop.openUrl(address));
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toString(QUrl::FullyEncoded).toStdString(), address);
-    EXPECT_EQ(catcher.opened[0].toEncoded().toStdString(), address);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(xdg.opened()); }, 5000));
+    EXPECT_EQ(velt::readLines(xdg.opened()), std::vector<std::string>{address});
 }
-
-#include "shell_windows_view_test.moc"

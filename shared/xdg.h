@@ -51,6 +51,15 @@ std::string defaultApplication(const std::string& mimeType);
 // down the search is the first one's, and hidden entries are left out).
 std::vector<std::filesystem::path> entriesInCategory(const std::string& category);
 
+// Opening an address with the desktop's application for it.
+// A local file's path as a file:// address, every byte but the unreserved ones and "/" percent-encoded
+// ("/opt/Velt #1/vltsrtx.txt" → "file:///opt/Velt%20%231/vltsrtx.txt").
+std::string fileAddress(const std::string& path);
+// The command that opens `address`: a file:// address by the type of its file's name (the entry gets
+// the file's path), any other by its scheme, x-scheme-handler/<scheme> ("mailto:", "https:"; the
+// entry gets the address). Nothing when the desktop has no application for it: the caller says so.
+std::optional<std::vector<std::string>> openerCommand(const std::string& address);
+
 // Writing. One argument quoted for Exec= (left bare when it holds no reserved character; "%" doubled).
 std::string quoteExecArgument(std::string_view argument);
 // A value escaped for a desktop-entry line (\\, \n, \t, \r).
