@@ -53,7 +53,9 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void Program::desktopCalculator() {
-    finance::showDesktopCalculator(desktop());
+    // No calculator on this desktop is said so, as the finance calculator's button says it.
+    if (finance::showDesktopCalculator(desktop()) == finance::CalculatorShown::None)
+        dialogs().msgBox("No calculator program was found on this computer.");
 }
 
 void Program::keepAWindowShown() {
