@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -186,6 +187,34 @@ TEST_F(ShellView, TheOrderPageTakesTheAddressTypedAndEnter) {
               "https://secure.veltrane.example/cgi-bin/"
               "2008status?email=Anna%20%26%20Co%20%3Ca%2Bb%40firm.example%3E");
     EXPECT_FALSE(program.form18Window().loaded());
+}
+
+// The order page's picture, one of our kids, with its caption under it, inside the window.
+TEST_F(ShellView, TheOrderPageShowsOneOfOurKidsWithItsCaption) {
+    click(main.Label39);
+    Form18& page = program.form18();
+    waitShown(page);
+    auto* caption = qobject_cast<QLabel*>(widget(page.Label5));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "One of our kids.");
+    QWidget* window = view.view(page)->window();
+    QWidget* picture = widget(page.Picture1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_TRUE(picture->isVisible());
+    const QRect shown = picture->geometry();
+    EXPECT_TRUE(window->rect().contains(shown));
+    EXPECT_TRUE(window->rect().contains(caption->geometry()));
+    EXPECT_GE(caption->geometry().top(), shown.bottom()) << "the caption is under the picture";
+    // The sky, the sun and the shirt in their colours.
+    const QImage image = window->grab().toImage();
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(shown.left() + x / 15, shown.top() + y / 15);
+    };
+    EXPECT_EQ(at(150, 150), QColor(200, 230, 245));
+    EXPECT_EQ(at(1620, 480), QColor(250, 210, 60));
+    EXPECT_EQ(at(1020, 1530), QColor(200, 60, 60));
+    key(Qt::Key_Escape);
 }
 
 TEST_F(ShellView, TheAboutBoxOpensFromItsButtonAndEscClosesIt) {

@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
         shoot(program.form11(), "overrides-window");
         ui::user::click(program.form11().Command2);
 
+        ui::user::click(form.Label39);
+        shoot(program.form18(), "order-page");
+        ui::user::key(program.form18(), ui::key::Escape);
+
         form.openScenario(8);
         shoot(program.form15(), "every-other-year-window");
         ui::user::click(program.form15().Command2);
