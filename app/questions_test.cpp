@@ -2,6 +2,7 @@
 // its default button; and the case knows whether it changed since it was last saved or opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,6 +89,23 @@ TEST(Questions, EveryQuestionThatErasesOverwritesOrEndsDefaultsToTheAnswerThatDo
              v.dialogs.expectSaveFile(file);
              v.dialogs.expectMessage(Answer::No);
              ASSERT_TRUE(user::click(v.main->Command11));
+         }},
+        {"Do you wish to delete the file... \rSMITH.VLT?", 1,
+         [](Velt07& v) {
+             ASSERT_TRUE(writeLines(v.folder / "smith.vlt", {"VELT07"}));
+             ASSERT_TRUE(user::click(v.main->Command4));
+             v.main->File1.refresh();
+             if (!v.main->File1.shown()) {
+                 v.dialogs.expectMessage().withTextContaining("Highlight the file you wish to delete");
+                 ASSERT_TRUE(user::click(v.main->Command12));
+             }
+             const std::vector<std::string> files = v.main->File1.items();
+             const auto smith = std::find(files.begin(), files.end(), "smith.vlt");
+             ASSERT_NE(smith, files.end());
+             ASSERT_TRUE(user::selectRow(v.main->File1, static_cast<int>(smith - files.begin())));
+             v.dialogs.expectMessage(Answer::No);
+             ASSERT_TRUE(user::click(v.main->Command12));
+             EXPECT_TRUE(fs::exists(v.folder / "smith.vlt"));
          }},
         {"Do you want to set NONCUSTODIAL income to 20% of gross?", 1,
          [](Velt07& v) {

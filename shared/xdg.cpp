@@ -531,7 +531,8 @@ std::optional<std::vector<std::string>> openerCommand(const std::string& address
     const std::optional<fs::path> file = findDesktopFile(id);
     if (!file) return std::nullopt;
     const std::optional<DesktopEntry> entry = readDesktopEntry(*file);
-    if (!entry) return std::nullopt;
+    // A program that needs a terminal would run unseen, started from here.
+    if (!entry || entry->get("Terminal") == "true") return std::nullopt;
     std::optional<std::vector<std::string>> command = execArguments(*entry, {argument});
     if (!command || command->empty()) return std::nullopt;
     return command;

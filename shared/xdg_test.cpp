@@ -180,6 +180,8 @@ TEST_F(Xdg, AnAddressOpensWithTheApplicationOfItsSchemeOrOfItsFilesTypeAndNothin
     entry(home / "system", "browser.desktop", "Exec=browser %u\nMimeType=x-scheme-handler/https;\n");
     entry(home / "system", "mail.desktop", "Exec=mailer --compose %u\nMimeType=x-scheme-handler/mailto;\n");
     entry(home / "system", "editor.desktop", "Exec=editor %f\nMimeType=text/plain;\n");
+    entry(home / "system", "lynx.desktop",
+          "Exec=lynx %u\nTerminal=true\nMimeType=x-scheme-handler/gopher;\n");
     using Command = std::optional<std::vector<std::string>>;
     const std::pair<std::string, Command> cases[] = {
         {"https://www.veltrane.example/help/permissions.htm",
@@ -193,6 +195,7 @@ TEST_F(Xdg, AnAddressOpensWithTheApplicationOfItsSchemeOrOfItsFilesTypeAndNothin
         {"file://localhost/opt/vltsrtx.txt", std::vector<std::string>{"editor", "/opt/vltsrtx.txt"}},
         // Nothing opens these: the caller is told.
         {"http://www.veltrane.example", std::nullopt},
+        {"gopher://www.veltrane.example", std::nullopt},  // its program needs a terminal
         {"file:///opt/case.vlt", std::nullopt},
         {"file://server/share/vltsrtx.txt", std::nullopt},
         {"ftp://files.example/a", std::nullopt},
