@@ -29,6 +29,7 @@
 #include "shared/folders.h"
 #include "shared/testing/xdg_folders.h"
 #include "shared/text_file.h"
+#include "ui/user.h"
 
 namespace velt {
 namespace {
@@ -299,4 +300,31 @@ TEST(ShellDesktop, TheStatusAddressReachesTheBrowserUnchanged) {
     EXPECT_TRUE(desktop.openUrl(address));
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(xdg.opened()); }, 5000));
     EXPECT_EQ(velt::readLines(xdg.opened()), std::vector<std::string>{address});
+}
+
+// With the real desktop and no web browser on it, "Visit our website" says so instead of nothing.
+TEST(ShellDesktop, VisitOurWebsiteWithNoBrowserOnTheDesktopSaysSo) {
+    velt::testing::XdgDesktop xdg;
+    velt::testing::TempFolder folder, machine;
+    folder.seedFromData();
+    const std::string previous = velt::currentFolder();
+    ASSERT_TRUE(velt::setCurrentFolder(folder.folder()));
+    {
+        ui::testing::ScriptedDialogs dialogs;
+        qtview::QtDesktop desktop;
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder(),
+                              velt::testing::midYear2007);
+        velt::Form1& main = program.form1();
+        main.show();
+        ASSERT_TRUE(ui::user::click(main.Label44));
+        dialogs.expectMessage()
+            .withTitle("Veltrane 2007 - Internet Support")
+            .withText(
+                "Unable to load your internet browser.\r\rHowever, you can find us by visiting "
+                "www.veltrane.example");
+        ASSERT_TRUE(ui::user::click(program.form14().Command2));
+        dialogs.checkDone();
+        EXPECT_FALSE(program.ended());
+    }
+    velt::setCurrentFolder(previous);
 }
