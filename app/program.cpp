@@ -98,8 +98,10 @@ std::string Program::makerSite() const {
 
 KeyHandled Program::keyRequest(const KeyRequest& request) {
     Form1* main = form1_.current();
-    const bool toMain = main && main->visible() && !main->unloaded() &&
-                        main->caption().rfind(request.caption, 0) == 0 && !request.caption.empty();
+    // The update's request reaches the main window also while the user works in another window of
+    // the program (the main window hidden): the program ends as a whole, through its exit steps.
+    const bool toMain = main && !main->unloaded() && main->caption().rfind(request.caption, 0) == 0 &&
+                        !request.caption.empty();
     if (!toMain || request.keys != kUpdateEndKeys)
         return pressKeys(screen_, request) ? KeyHandled::Done : KeyHandled::NoWindow;
     // As for keys from the keyboard: a message box or another modal window keeps the request out.

@@ -104,6 +104,21 @@ TEST_F(UpdateWithVelt07, WithoutTheInstallerVelt07KeepsRunningWithItsCaseAndOneM
     EXPECT_TRUE(desktop.started.empty());
 }
 
+// The user works in the affidavit window, the main window hidden: the changed case is still offered
+// for saving before velt07 closes.
+TEST_F(UpdateWithVelt07, TheQuestionComesAlsoWhileAnotherWindowOfVelt07IsInFront) {
+    installer();
+    changeTheCase();
+    ASSERT_TRUE(ui::user::click(velt07.program.form1().Command14));
+    ASSERT_FALSE(velt07.program.form1().visible());
+    velt07.dialogs.expectMessage(ui::Answer::No).withText(kSaveBeforeUpdate);
+    dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer);
+    EXPECT_TRUE(acceptTheOffer());
+    velt07.dialogs.checkDone();
+    EXPECT_TRUE(velt07.program.ended());
+    EXPECT_EQ(desktop.endedAtStart, std::vector<bool>{true});
+}
+
 TEST_F(UpdateWithVelt07, AnUnchangedCaseClosesWithoutAQuestionThenTheInstallerStarts) {
     installer();
     dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer);
