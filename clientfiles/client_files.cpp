@@ -355,15 +355,18 @@ clientfile::HeadSection captureCase(Windows& windows) {
 
 namespace {
 
+// Whether the window of this name is loaded now; nothing is built to find out.
+bool windowLoaded(Windows& windows, const std::string& name) {
+    for (const ui::Form* form : windows.screen().forms())
+        if (form->name() == name && form->loaded() && !form->unloaded()) return true;
+    return false;
+}
+
 // The parts of the snapshot that `wanted` names.
 template <class Wanted>
 CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
     // A window that is not loaded holds its start-up values: it is left out rather than built here.
-    auto loaded = [&](const char* name) {
-        for (const ui::Form* form : windows.screen().forms())
-            if (form->name() == name && form->loaded() && !form->unloaded()) return true;
-        return false;
-    };
+    auto loaded = [&](const char* name) { return windowLoaded(windows, name); };
     auto windowName = [](Owner owner) -> const char* {
         switch (owner) {
             case Owner::Affidavit:
@@ -417,8 +420,12 @@ void markCaseSaved(Windows& windows) {
 
 void noteLoadedWindows(Windows& windows) {
     CaseSnapshot& saved = windows.form1().savedCase;
-    // Only the parts not taken yet: this runs after every action.
-    if (saved.size() >= 7) return;
+    // Only the parts not taken yet, and nothing at all when no such window was loaded: this runs
+    // after every action.
+    bool missing = !saved.contains("lists") || !saved.contains("children");
+    for (const char* name : {"Form1", "Form2", "Form5", "Form7", "Form11"})
+        missing = missing || (!saved.contains(name) && windowLoaded(windows, name));
+    if (!missing) return;
     for (auto& [part, text] :
          snapshotParts(windows, [&](const std::string& part) { return !saved.contains(part); }))
         saved.try_emplace(part, std::move(text));
