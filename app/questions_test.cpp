@@ -50,10 +50,10 @@ struct Velt07 : testing::ProgramParts {
     }
 };
 
-TEST(Questions, EveryQuestionThatErasesOverwritesOrEndsDefaultsToTheAnswerThatDoesNot) {
+TEST(Questions, EachQuestionHasTheDefaultButtonOfWhatItDoes) {
     struct Row {
         const char* question;  // a part of its text
-        int defaultButton;     // 1 No (or Cancel of OK/Cancel), 2 Cancel of Yes/No/Cancel
+        int defaultButton;     // 0 Yes, 1 No, 2 Cancel of Yes/No/Cancel
         std::function<void(Velt07&)> reach;
         bool ends = false;  // the program ends all the same (the exit goes on after the advice)
     };
@@ -161,6 +161,27 @@ TEST(Questions, EveryQuestionThatErasesOverwritesOrEndsDefaultsToTheAnswerThatDo
              v.typeName("Jensen");
              v.dialogs.expectMessage(Answer::Cancel);
              EXPECT_EQ(v.program.keyRequest({"VELTRANE", kUpdateEndKeys}), KeyHandled::Kept);
+         }},
+        // Questions that neither erase, overwrite nor end keep Yes as their default.
+        {"Do you want to VIEW or CHANGE the School Surtax list (sorted by county)?", 0,
+         [](Velt07& v) {
+             ASSERT_TRUE(user::selectRow(v.main->List1, 5));
+             ASSERT_TRUE(user::click(v.main->Command23));
+             v.dialogs.expectMessage(Answer::No);
+             ASSERT_TRUE(user::click(v.program.form7().Label15));
+         }},
+        {"This will print a draft copy to your printer.", 0,
+         [](Velt07& v) {
+             v.menuRow(0);  // Worksheet Form #1 in the preview
+             v.dialogs.expectMessage(Answer::No);
+             ASSERT_TRUE(user::click(v.program.form8().menuprint));
+         }},
+        {"Would you like the Federal IRS English version of the Child Tax Credit?", 1,
+         [](Velt07& v) {
+             ASSERT_TRUE(user::selectRow(v.main->List1, 5));
+             ASSERT_TRUE(user::click(v.main->Command23));
+             v.dialogs.expectMessage(Answer::No);
+             ASSERT_TRUE(user::click(v.program.form7().Command1));
          }},
     };
     for (const Row& row : rows) {
