@@ -111,7 +111,10 @@ bool KeyListener::serveOne(const Handler& handler, std::chrono::milliseconds wai
         bytes.append(buffer, static_cast<size_t>(n));
     }
     const std::optional<KeyRequest> request = whole ? parseKeyRequest(bytes) : std::nullopt;
-    answer(client, request && handler(*request) ? "done\n" : "no window\n");
+    const KeyHandled handled = request ? handler(*request) : KeyHandled::NoWindow;
+    answer(client, handled == KeyHandled::Done   ? "done\n"
+                   : handled == KeyHandled::Kept ? "kept\n"
+                                                 : "no window\n");
     ::close(client);
     return true;
 }

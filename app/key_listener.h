@@ -20,8 +20,8 @@ namespace velt {
 
 class KeyListener {
   public:
-    // What a request does; false when there is no such window (or its keys are not understood).
-    using Handler = std::function<bool(const KeyRequest&)>;
+    // What a request does, answered to its sender.
+    using Handler = std::function<KeyHandled(const KeyRequest&)>;
 
     // Listens at `socket`; its folder is made when missing and kept user-only. A socket left by a
     // velt07 that no longer runs is replaced; when another velt07 of the user listens there already,

@@ -140,7 +140,9 @@ struct Velt07 : ::testing::Test {
         ASSERT_TRUE(listener->listening());
     }
     KeyListener::Handler press() {
-        return [this](const KeyRequest& request) { return pressKeys(parts.program.screen(), request); };
+        return [this](const KeyRequest& request) {
+            return pressKeys(parts.program.screen(), request) ? KeyHandled::Done : KeyHandled::NoWindow;
+        };
     }
 };
 
@@ -194,7 +196,7 @@ TEST_F(Velt07, AnotherUserIsRefused) {
     EXPECT_TRUE(listener->serveOne(
         [&](const KeyRequest&) {
             handled = true;
-            return true;
+            return KeyHandled::Done;
         },
         5000ms));
     int status = 0;

@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
     if (keys.listening()) {
         keyRequests = std::make_unique<QSocketNotifier>(keys.fd(), QSocketNotifier::Read);
         QObject::connect(keyRequests.get(), &QSocketNotifier::activated, [&keys, &program] {
-            keys.serveOne([&program](const velt::KeyRequest& request) {
-                return velt::pressKeys(program.screen(), request);
-            });
+            keys.serveOne(
+                [&program](const velt::KeyRequest& request) { return program.keyRequest(request); });
         });
     }
 

@@ -1,8 +1,11 @@
 #include "app/program.h"
 
 #include "affidavit/affidavit_documents.h"
+#include "app/key_listener.h"
+#include "clientfiles/client_files.h"
 #include "finance/desktop_calculator.h"
 #include "mainscreen/clear_case.h"
+#include "mainscreen/exit_steps.h"
 #include "mainscreen/remembered_lines.h"
 #include "mainscreen/web_address.h"
 #include "shared/folders.h"
@@ -50,13 +53,17 @@ void Program::setCommandLine(const std::vector<std::string>& arguments) {
 }
 
 void Program::desktopCalculator() {
-    finance::showDesktopCalculator(desktop());
+    // No calculator on this desktop is said so, as the finance calculator's button says it.
+    if (finance::showDesktopCalculator(desktop()) == finance::CalculatorShown::None)
+        dialogs().msgBox("No calculator program was found on this computer.");
 }
 
 void Program::keepAWindowShown() {
     if (ended_) return;
     Form1* main = form1_.current();
     if (!main) return;
+    // A window of the case loaded by this action came with its start-up values.
+    noteLoadedWindows(*this);
     for (const ui::Form* f : screen_.forms())
         if (f->visible() && !f->unloaded()) {
             if (f == main) mainShown_ = true;
@@ -87,6 +94,21 @@ void Program::deb() {
 
 std::string Program::makerSite() const {
     return webAddresses(folder_).site;
+}
+
+KeyHandled Program::keyRequest(const KeyRequest& request) {
+    Form1* main = form1_.current();
+    // The update's request reaches the main window also while the user works in another window of
+    // the program (the main window hidden): the program ends as a whole, through its exit steps.
+    const bool toMain = main && !main->unloaded() && main->caption().rfind(request.caption, 0) == 0 &&
+                        !request.caption.empty();
+    if (!toMain || request.keys != kUpdateEndKeys)
+        return pressKeys(screen_, request) ? KeyHandled::Done : KeyHandled::NoWindow;
+    // As for keys from the keyboard: a message box or another modal window keeps the request out.
+    const auto& modal = screen_.modalStack();
+    if (screen_.dialogOpen() || (!modal.empty() && modal.back() != main)) return KeyHandled::NoWindow;
+    ui::Screen::Action action(screen_);
+    return exitForUpdate(*this) == UpdateExit::Ended ? KeyHandled::Done : KeyHandled::Kept;
 }
 
 void Program::endProgram() {

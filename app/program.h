@@ -27,6 +27,7 @@
 #include "mainscreen/main_window.h"
 #include "mainscreen/online_menu.h"
 #include "mainscreen/order_page.h"
+#include "shared/key_request.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -130,6 +131,10 @@ class Program : public Windows {
     int timeOfDay() const override { return timeOfDay_(); }
     void setTimeOfDay(std::function<int()> clock) { timeOfDay_ = std::move(clock); }
     void endProgram() override;
+    // A key request from another program of the user (shared/key_request.h): the update check's
+    // Alt+F9 on the main window ends the program through its exit steps for the update (asking to
+    // save a changed case first); any other keys are pressed on the window named.
+    KeyHandled keyRequest(const KeyRequest& request);
     // After every action: when no window of the program is visible (the program not ending, its
     // main window shown once), the main window is shown, so the user is never left with none.
     void keepAWindowShown();

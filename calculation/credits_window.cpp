@@ -6,6 +6,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/strings.h"
 #include "shared/text_file.h"
+#include "shared/xdg.h"
 #include "ui/custodial_colour.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -66,6 +67,8 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
     applyControlLayout(*this, kForm7Layout);
     Frame1.setBackColor(0xE0E0E0);
     seeThroughLabels(*this);
+    Label10.setAlignment(ui::Alignment::Right);
+    Label11.setAlignment(ui::Alignment::Right);
     for (ui::TextBox* description : {&Text1, &Text3, &Text5, &Text7})
         description->setMaxLength(25);
     for (ui::TextBox* amount : {&Text2, &Text4, &Text6, &Text8}) {
@@ -141,8 +144,8 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
     };
     Command1.onClick = [this] { help(); };
     Command3.onClick = [this] { dialogs().msgBox(kAutomaticCredit); };
-    for (ui::Label* label :
-         {&Label1, &Label2, &Label3, &Label4, &Label7, &Label8, &Label9, &Label12, &Label13})
+    for (ui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label7, &Label8, &Label9, &Label10,
+                             &Label11, &Label12, &Label13})
         label->onClick = [this] { Command1.press(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8})
         box->onDblClick = [this] { Command1.press(); };
@@ -194,8 +197,9 @@ void Form7::surtaxList() {
     if (dialogs().msgBox("Do you want to VIEW or CHANGE the School Surtax list (sorted by county)?",
                          ui::Buttons::YesNo, ui::Icon::None, 0, "Surtax Changes") != ui::Answer::Yes)
         return;
-    // The list opens in the desktop's editor for text files; nothing happens when there is none.
-    (void)windows_.screen().desktop().openUrl("file://" + windows_.folder() + kSurtaxFile);
+    // The list opens in the desktop's editor for text files; nothing happens when there is none. The
+    // address is encoded, so that a program folder holding "#" or "%" names this very file.
+    (void)windows_.screen().desktop().openUrl(xdg::fileAddress(windows_.folder() + kSurtaxFile));
 }
 
 }  // namespace velt

@@ -18,6 +18,7 @@ inline constexpr ControlLayout kForm7Layout[] = {
     // kind          name        caption                                                  left   top  width height container tab
     {Frame,         "Frame1",   "",                                                         60,   30, 5010, 2190, "",        -1},
     {Label,         "Label5",   "Noncustodial Parent",                                     120,   90, 2400,  225, "Frame1",  -1},
+    {Label,         "Label10",  "Click here for help",                                     2640,   90, 2250,  225, "Frame1",  -1},
     {Label,         "Label1",   "Description                                            Amount",
                                                                                            1320,  330, 3600,  225, "Frame1",  -1},
     {Label,         "Label3",   "Federal Credits",                                         120,  600, 1170,  225, "Frame1",  -1},
@@ -33,6 +34,7 @@ inline constexpr ControlLayout kForm7Layout[] = {
 
     {Frame,         "Frame2",   "",                                                         60, 2280, 5010, 2190, "",        -1},
     {Label,         "Label6",   "Custodial Parent",                                        120,   90, 2400,  225, "Frame2",  -1},
+    {Label,         "Label11",  "Click here for help",                                     2640,   90, 2250,  225, "Frame2",  -1},
     {Label,         "Label7",   "Description                                            Amount",
                                                                                            1320,  330, 3600,  225, "Frame2",  -1},
     {Label,         "Label8",   "Federal Credits",                                         120,  600, 1170,  225, "Frame2",  -1},
@@ -85,6 +87,8 @@ class Form7 : public ui::Form {
         Label8{*this, "Label8"};
     ui::Label Label9{*this, "Label9"}, Label12{*this, "Label12"}, Label13{*this, "Label13"};
     ui::Label Label14{*this, "Label14"}, Label15{*this, "Label15"};
+    // The help labels of the two sections: a click presses HELP!.
+    ui::Label Label10{*this, "Label10"}, Label11{*this, "Label11"};
 
     // Paints the custodial controls with the custodial colour.
     void ccolors();

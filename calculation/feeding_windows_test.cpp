@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "calculation/overrides_window.h"
 #include "calculation/wage_window.h"
 #include "shared/case_record.h"
+#include "shared/testing/temp_folder.h"
+#include "shared/testing/test_day.h"
 #include "shared/text_file.h"
+#include "ui/testing/recording_desktop.h"
+#include "ui/testing/scripted_dialogs.h"
 #include "ui/user.h"
 
 namespace velt {
@@ -299,6 +304,48 @@ TEST_F(FeedingWindows, TheCreditsWindowTidiesItsDistrictsAndCapsItsAmounts) {
         .withTextContaining("Would you like the Federal IRS English version");
     user::key(credits, ui::key::F1);
     dialogs.checkDone();
+}
+
+// The help labels of both sections press HELP!, whose question has No as its default.
+TEST_F(FeedingWindows, TheCreditsWindowsHelpLabelsAskTheHelpQuestion) {
+    Form7& credits = program.form7();
+    main.List1.setListIndex(5);
+    ASSERT_TRUE(user::click(main.Command23));
+    for (ui::Label* label : {&credits.Label10, &credits.Label11}) {
+        SCOPED_TRACE(label->name());
+        EXPECT_TRUE(label->visible());
+        EXPECT_FALSE(label->caption().empty());
+        dialogs.expectMessage(ui::Answer::No)
+            .withTextContaining("Would you like the Federal IRS English version")
+            .withButtons(ui::Buttons::YesNo)
+            .withDefaultButton(1);
+        ASSERT_TRUE(user::click(*label));
+        dialogs.checkDone();
+    }
+    EXPECT_EQ(credits.Label10.container(), static_cast<ui::Control*>(&credits.Frame1));
+    EXPECT_EQ(credits.Label11.container(), static_cast<ui::Control*>(&credits.Frame2));
+}
+
+// The surtax list opens by an encoded file address: a program folder with "#" or "%" in its name
+// still names that very file.
+TEST(CreditsWindow, TheSurtaxListOpensByItsEncodedFileAddress) {
+    testing::TempFolder top;
+    const std::filesystem::path folder = top / "Velt #1 100%";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(writeLines(folder / "vltsrtx.txt", {"Polk County - Sample District A  3%"}));
+    testing::TempFolder machine;
+    ui::testing::ScriptedDialogs dialogs;
+    ui::testing::RecordingDesktop desktop;
+    Program program{dialogs, desktop, folder.string(), machine.folder(), testing::midYear2007};
+    Form1& main = program.form1();
+    main.show();
+    main.List1.setListIndex(5);
+    ASSERT_TRUE(user::click(main.Command23));
+    dialogs.expectMessage(ui::Answer::Yes).withTitle("Surtax Changes");
+    ASSERT_TRUE(user::click(program.form7().Label15));
+    dialogs.checkDone();
+    ASSERT_EQ(desktop.openedUrls.size(), 1u);
+    EXPECT_EQ(desktop.openedUrls[0], "file://" + top.path().string() + "/Velt%20%231%20100%25/vltsrtx.txt");
 }
 
 }  // namespace

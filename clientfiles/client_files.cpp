@@ -336,6 +336,7 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     main.f7old = 0;
     main.setOpenFileStatus("Open file: " + path);
     windows.calc();
+    markCaseSaved(windows);
     return true;
 }
 
@@ -350,6 +351,101 @@ clientfile::HeadSection captureCase(Windows& windows) {
     }
     head[clientfile::kPasswordLine] = std::string();
     return head;
+}
+
+namespace {
+
+// Whether the window of this name is loaded now; nothing is built to find out.
+bool windowLoaded(Windows& windows, const std::string& name) {
+    for (const ui::Form* form : windows.screen().forms())
+        if (form->name() == name && form->loaded() && !form->unloaded()) return true;
+    return false;
+}
+
+// The parts of the snapshot that `wanted` names.
+template <class Wanted>
+CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
+    // A window that is not loaded holds its start-up values: it is left out rather than built here.
+    auto loaded = [&](const char* name) { return windowLoaded(windows, name); };
+    auto windowName = [](Owner owner) -> const char* {
+        switch (owner) {
+            case Owner::Affidavit:
+                return "Form2";
+            case Owner::Credits:
+                return "Form7";
+            case Owner::Overrides:
+                return "Form11";
+            case Owner::Document:
+            case Owner::Record:
+                return "Form5";
+            default:
+                return "Form1";
+        }
+    };
+    CaseSnapshot snapshot;
+    std::map<std::string, bool> taken;
+    for (const LineField& field : clientfile::lineTable()) {
+        if (field.rule == Rule::Drop) continue;
+        const char* name = windowName(field.owner);
+        auto [it, first] = taken.try_emplace(name, false);
+        if (first) it->second = wanted(std::string(name)) && loaded(name);
+        if (!it->second) continue;
+        // Blanks around a value are no change a user makes (the district lists trim theirs).
+        snapshot[name] += std::to_string(field.line) + " " + trimBlanks(lineOf(windows, field)) + '\n';
+    }
+    if (wanted(std::string("lists"))) {
+        std::string& text = snapshot["lists"];
+        const AffidavitLists& lists = windows.affidavitLists();
+        for (int list = 1; list <= kAffidavitListCount; ++list)
+            for (const std::string& item : lists.items(list))
+                text += std::to_string(list) + " " + item + '\n';
+    }
+    if (wanted(std::string("children"))) {
+        std::string& text = snapshot["children"];
+        for (const std::string& child : windows.form1().List2.items())
+            text += child + '\n';
+    }
+    return snapshot;
+}
+
+}  // namespace
+
+CaseSnapshot caseSnapshot(Windows& windows) {
+    return snapshotParts(windows, [](const std::string&) { return true; });
+}
+
+void markCaseSaved(Windows& windows) {
+    windows.form1().savedCase = caseSnapshot(windows);
+}
+
+void noteLoadedWindows(Windows& windows) {
+    CaseSnapshot& saved = windows.form1().savedCase;
+    // Only the parts not taken yet, and nothing at all when no such window was loaded: this runs
+    // after every action.
+    bool missing = !saved.contains("lists") || !saved.contains("children");
+    for (const char* name : {"Form1", "Form2", "Form5", "Form7", "Form11"})
+        missing = missing || (!saved.contains(name) && windowLoaded(windows, name));
+    if (!missing) return;
+    for (auto& [part, text] :
+         snapshotParts(windows, [&](const std::string& part) { return !saved.contains(part); }))
+        saved.try_emplace(part, std::move(text));
+}
+
+bool caseChanged(Windows& windows) {
+    const CaseSnapshot& saved = windows.form1().savedCase;
+    const CaseSnapshot now = caseSnapshot(windows);
+    for (const char* part : {"lists", "children"}) {
+        const auto a = saved.find(part);
+        const auto b = now.find(part);
+        if ((a == saved.end()) != (b == now.end()) || (a != saved.end() && a->second != b->second))
+            return true;
+    }
+    // A window loaded since the last look holds its start-up values; one no longer loaded is gone.
+    for (const auto& [part, text] : now) {
+        const auto was = saved.find(part);
+        if (was != saved.end() && was->second != text) return true;
+    }
+    return false;
 }
 
 void applyClientFile(Windows& windows, const clientfile::ClientFile& file) {
@@ -409,6 +505,7 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
         dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
         return false;
     }
+    markCaseSaved(windows);
     dialogs.msgBox("The file  " + path + "  has been saved", ui::Buttons::OK, ui::Icon::None, 0,
                    "File Saved Successfully");
     return true;

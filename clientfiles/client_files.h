@@ -6,6 +6,7 @@
 // and asks for its password, before anything of the case on the windows changes: a file that
 // cannot be opened leaves the case as it was and says why in one message.
 
+#include <map>
 #include <string>
 
 #include "clientfiles/client_file_format.h"
@@ -14,6 +15,9 @@
 namespace velt {
 
 class Windows;
+
+// The case in parts (see caseSnapshot); the main window keeps the saved one.
+using CaseSnapshot = std::map<std::string, std::string>;
 
 // What the client-files panel gives its buttons.
 struct ClientFilesPanel {
@@ -38,6 +42,19 @@ bool openCommandLineFile(Windows& windows, const std::string& commandLine);
 
 // The values of lines 1 to 783 as the windows hold them now (line 783 empty: no password).
 clientfile::HeadSection captureCase(Windows& windows);
+
+// The case as its client file would give it back, in parts: the values a file restores when it is
+// opened (not the results, which follow from them) of each loaded window ("Form1", "Form2", "Form5",
+// "Form7", "Form11"), the affidavit lists ("lists") and the children ("children"). A window that is
+// not loaded holds its start-up values and has no part; nothing is built to take the snapshot.
+CaseSnapshot caseSnapshot(Windows& windows);
+// The case as it stands now counts as saved: after a save, an opening, start-up and Start Over.
+void markCaseSaved(Windows& windows);
+// A window loaded since the case was marked saved is taken as it is now (after every action: it was
+// loaded with its start-up values).
+void noteLoadedWindows(Windows& windows);
+// Whether the case changed since it was last saved or opened (or started afresh).
+bool caseChanged(Windows& windows);
 
 // Puts a file that was read whole onto the windows: the fields of its head section, the affidavit
 // lists through the affidavit window's list boxes, the children. The case must have been cleared.

@@ -296,26 +296,14 @@ void Form8::printDraft() {
     if (!job->end()) fail();
 }
 
-namespace {
-
-// The main window's status line says so while the preset is on, in front of what it says otherwise.
-constexpr std::string_view kPresetOn = "20% of gross preset is on (see overrides)     ";
-
-void showPresetOn(ui::Label& status, bool on) {
-    std::string text = status.caption();
-    if (text.starts_with(kPresetOn)) text.erase(0, kPresetOn.size());
-    if (on) text.insert(0, kPresetOn);
-    status.setCaption(text);
-}
-
-}  // namespace
 
 void Form8::twentyToggle() {
     Form11& overrides = windows_.form11();
     CaseRecord& record = windows_.record();
     const std::string title = "20% of Gross Calculation";
+    // Each question overwrites override boxes: No is the default.
     auto ask = [&](const std::string& question) {
-        return dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, 0, title) == ui::Answer::Yes;
+        return dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::None, 1, title) == ui::Answer::Yes;
     };
     // Each parent's preset: a third of 20 percent of the federal gross income of the last run.
     auto preset = [](double grossIncome) { return numberText(0.2 * grossIncome / 3); };
@@ -329,7 +317,7 @@ void Form8::twentyToggle() {
             twentypercentc = 0;
             windows_.calc();
             windows_.split();
-            showPresetOn(windows_.form1().Label13, false);
+            windows_.form1().setPresetStatus(false);
             windows_.form5().doform2();
             dialogs().msgBox("20 percent removed - click again to reactivate 20%");
             break;
@@ -354,7 +342,7 @@ void Form8::twentyToggle() {
         }
         // Neither parent: round again, which switches the preset off.
         if (!chosen) continue;
-        showPresetOn(windows_.form1().Label13, true);
+        windows_.form1().setPresetStatus(true);
         windows_.calc();
         windows_.split();
         const double after = record.msa.num();

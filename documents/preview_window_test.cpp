@@ -12,6 +12,7 @@
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
 #include "mainscreen/main_window.h"
+#include "shared/sample_tables.h"
 #include "shared/case_record.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
@@ -337,6 +338,10 @@ TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn)
     ASSERT_TRUE(writeLines(machine / "veltnet06.dat", {"/remembered/folder"}));
     Form1& main = program.form1();
     main.show();
+    // The supplied tables are the samples, so the status line ends with their notice.
+    auto status = [](const std::string& text) {
+        return text + (text.empty() ? "" : "   ") + kSampleTablesNotice;
+    };
     auto enterCase = [&] {
         main.Text3.setText("50000");
         main.Text4.setText("30000");
@@ -350,7 +355,7 @@ TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn)
     dialogs.expectMessage().withTitle("File Saved Successfully");
     ASSERT_TRUE(saveAFile(program));
     dialogs.checkDone();
-    EXPECT_EQ(main.Label13.caption(), "");
+    EXPECT_EQ(main.Label13.caption(), status(""));
 
     Form8& preview = showDocument();
     auto switchOn = [&] {
@@ -370,7 +375,7 @@ TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn)
     // Switched off from the preview: the note goes.
     dialogs.expectMessage().withText("20 percent removed - click again to reactivate 20%");
     ASSERT_TRUE(ui::user::click(preview.twenty));
-    EXPECT_EQ(main.Label13.caption(), "");
+    EXPECT_EQ(main.Label13.caption(), status(""));
     switchOn();
 
     // Another case opened: it shows its own support, with no preset and no note.
@@ -384,7 +389,7 @@ TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn)
     EXPECT_EQ(preview.twentypercentnc.num(), 0);
     EXPECT_EQ(preview.twentypercentc.num(), 0);
     EXPECT_EQ(main.Label95.caption(), saved);
-    EXPECT_EQ(main.Label13.caption(), "Open file: " + file);
+    EXPECT_EQ(main.Label13.caption(), status("Open file: " + file));
     for (ui::TextBox* box : {&program.form11().Text31, &program.form11().Text32, &program.form11().Text37})
         EXPECT_EQ(box->text(), "");
     // Typing goes on without it: a later edit is calculated with the real taxes.
@@ -404,7 +409,7 @@ TEST_F(Preview, TheTwentyPercentPresetEndsWithItsCaseAndTheStatusLineSaysItIsOn)
     dialogs.checkDone();
     EXPECT_EQ(preview.twentypercent.num(), 0);
     EXPECT_EQ(preview.twentypercentnc.num(), 0);
-    EXPECT_EQ(main.Label13.caption(), "");
+    EXPECT_EQ(main.Label13.caption(), status(""));
     enterCase();
     EXPECT_EQ(main.Label95.caption(), saved);
     EXPECT_EQ(program.form11().Text31.text(), "");

@@ -106,7 +106,7 @@ class CalculatorPress : public ::testing::Test, protected testing::ProgramParts 
     Form1& main = program.form1();
 };
 
-TEST_F(CalculatorPress, TheMenuRowRaisesOrStartsAndIgnoresNone) {
+TEST_F(CalculatorPress, TheMenuRowRaisesOrStartsAndSaysWhenThereIsNone) {
     desktop.windows = {"Calculator"};
     menuRow(0);
     EXPECT_EQ(desktop.activatedWindows, std::vector<std::string>{"Calculator"});
@@ -115,7 +115,10 @@ TEST_F(CalculatorPress, TheMenuRowRaisesOrStartsAndIgnoresNone) {
     EXPECT_FALSE(program.financeWindow().loaded());
 
     desktop.windows.clear();
-    menuRow(0);  // no entry either: nothing, and no word of it
+    // No entry either: said so.
+    dialogs.expectMessage(ui::Answer::OK).withText("No calculator program was found on this computer.");
+    menuRow(0);
+    dialogs.checkDone();
     EXPECT_TRUE(desktop.started.empty());
 
     xdg.entry(xdg.home(), "calc.desktop", "Name=Calc\nExec=calc-program\nCategories=Calculator;\n");

@@ -145,7 +145,8 @@ TEST_F(LawyerListWindow, HelpComesFromTheButtonAndTheLabels) {
     EXPECT_TRUE(list.visible()) << "its own messages do not close it";
 }
 
-TEST_F(LawyerListWindow, AFailedWriteLeavesTheOldListWholeAndSaysWhy) {
+// Add tells of a file it cannot write in the list's own words; Delete says nothing of it.
+TEST_F(LawyerListWindow, AFailedWriteLeavesTheOldListWholeAndAddSaysSo) {
     const std::string ann = lawyerEntry("Ann Able", "7");
     ASSERT_TRUE(replaceFile(folder / kLawyerFile, ann + "\r\n"));
     Form10& list = open();
@@ -158,16 +159,18 @@ TEST_F(LawyerListWindow, AFailedWriteLeavesTheOldListWholeAndSaysWhy) {
     dialogs.expectInput("Bo Best");
     dialogs.expectInput("1");
     dialogs.expectMessage(Answer::Yes);
-    dialogs.expectMessage().withTextContaining("An error occurred in area: vltlawy.txt\r\r");
+    dialogs.expectMessage().withText(
+        "An error occurred in area: 75-0\r\rIf this error continues, you may need to manually delete a file "
+        "called vltlawy.txt.");
     ASSERT_TRUE(user::click(list.Command1));
-    EXPECT_NE(dialogs.messageTexts().back().find("No space left on device"), std::string::npos)
-        << dialogs.messageTexts().back();
     EXPECT_EQ(file(), ann + "\r\n");
     EXPECT_EQ(list.List1.listCount(), 2) << "the list shown keeps the new entry";
 
-    dialogs.expectMessage(Answer::OK);
-    dialogs.expectMessage().withTextContaining("was left as it was.");
+    dialogs.expectMessage(Answer::OK).withTextContaining("Proceed?");
     ASSERT_TRUE(user::click(list.Command2));
+    dialogs.checkDone();
+    EXPECT_EQ(dialogs.records().size(), 5u) << "no message after the deletion";
+    EXPECT_EQ(list.List1.listCount(), 1) << "the list shows the deletion";
     EXPECT_EQ(file(), ann + "\r\n");
 }
 

@@ -13,6 +13,9 @@
 namespace velt {
 namespace {
 
+// The number the list's write failure is reported with: the file could not be written.
+constexpr int kFileAccessError = 75;
+
 constexpr const char* kAddPrompt =
     "You will be first asked to enter the lawyer's name and then PIN or identification number. The "
     "information will be stored for you to select from at another time. If you make a mistake, delete the "
@@ -101,7 +104,11 @@ void Form10::add() {
                          ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
     List1.addItem(entry);
-    save();
+    // The entry stays in the list shown when the file cannot be written.
+    if (!save())
+        dialogs().msgBox("An error occurred in area: " + std::to_string(kFileAccessError) +
+                         "-0\r\rIf this error continues, you may need to manually delete a file called " +
+                         kLawyerFile + ".");
 }
 
 void Form10::remove() {
@@ -112,15 +119,13 @@ void Form10::remove() {
     if (dialogs().msgBox("This will remove " + entryName(List1.text()) + " from the list.\r\rProceed?",
                          ui::Buttons::OKCancel) == ui::Answer::OK)
         List1.removeItem(List1.listIndex());
-    save();
+    // A file that cannot be written is not brought up to date; the list shows the deletion.
+    (void)save();
     if (List1.listCount() > 0) List1.setListIndex(0);
 }
 
-void Form10::save() {
-    const Status saved = writeLawyerList(windows_.folder(), List1.items(), writer);
-    if (!saved)
-        dialogs().msgBox("An error occurred in area: " + std::string(kLawyerFile) + "\r\r" + saved.reason() +
-                         "\r\rThe list of lawyers in " + kLawyerFile + " was left as it was.");
+bool Form10::save() {
+    return static_cast<bool>(writeLawyerList(windows_.folder(), List1.items(), writer));
 }
 
 void Form10::choose() {

@@ -44,8 +44,8 @@ class Form10 : public ui::Form {
     void remove();
     void choose();
     void help();
-    // Rewrites vltlawy.txt from the list; a failure says why and leaves the file as it was.
-    void save();
+    // Rewrites the file from the list; false when it could not be written (the old file stays whole).
+    bool save();
 
     Windows& windows_;
     bool opened_ = false;

@@ -5,6 +5,7 @@
 #include "calculation/credits_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
+#include "clientfiles/client_files.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
 #include "mainscreen/main_window.h"
@@ -71,6 +72,7 @@ void clearCase(Windows& windows) {
     preview.twentypercent = 0;
     preview.twentypercentnc = 0;
     preview.twentypercentc = 0;
+    main.setPresetStatus(false);
     // A missing or short file leaves the fields it does not reach empty.
     readRememberedLines(record, windows.folder());
     windows.affidavitLists().clearafflists();
@@ -100,6 +102,7 @@ bool startOver(Windows& windows) {
     main.Label95.setCaption("$50.00");
     main.Command17.setEnabled(true);
     main.Command20.setEnabled(true);
+    markCaseSaved(windows);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "clientfiles/client_files.h"
 #include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/web_address.h"
@@ -65,6 +66,23 @@ ExitOutcome exitSteps(Windows& windows) {
     return ExitOutcome::EndProgram;
 }
 
+UpdateExit exitForUpdate(Windows& windows) {
+    Form1& main = windows.form1();
+    if (caseChanged(windows)) {
+        // Cancel, the one answer that neither ends nor loses anything, is the default.
+        const ui::Answer answer = main.dialogs().msgBox(kSaveBeforeUpdate, ui::Buttons::YesNoCancel,
+                                                        ui::Icon::Exclamation, 2, kSaveBeforeUpdateTitle);
+        if (answer == ui::Answer::Cancel) return UpdateExit::Kept;
+        if (answer == ui::Answer::Yes) {
+            main.Command11.press();
+            if (caseChanged(windows)) return UpdateExit::Kept;
+        }
+    }
+    removeTemporaryDocuments(windows.folder());
+    windows.endProgram();
+    return UpdateExit::Ended;
+}
+
 bool removeoldforms(Windows& windows) {
     const std::string& folder = windows.folder();
     for (const char* name :
@@ -74,7 +92,7 @@ bool removeoldforms(Windows& windows) {
         const bool there = std::filesystem::exists(path, ec);
         if (ec) return true;  // the folder cannot be looked at: the remaining names stay
         if (!there || (std::filesystem::remove(path, ec) && !ec)) continue;
-        const std::string shown = upperCase(folder);
+        const std::string& shown = folder;
         windows.form1().dialogs().msgBox(
             "Some temporary files cannot be removed from within the program and may interfere with current "
             "calculations.\r\rPlease delete any files in the folder " +

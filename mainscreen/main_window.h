@@ -8,6 +8,7 @@
 // client_files_panel.cpp (the client-files panel).
 
 #include <string>
+#include <map>
 #include <vector>
 
 #include "shared/sample_tables.h"
@@ -19,6 +20,9 @@
 #include "ui/screen.h"
 
 namespace velt {
+
+// The case in parts, as clientfiles/client_files.h takes it to tell whether it changed.
+using CaseSnapshot = std::map<std::string, std::string>;
 
 namespace form1layout {
 using enum ui::Kind;
@@ -355,6 +359,8 @@ class Form1 : public ui::Form {
     Value firmname, startdir, initdir, f2open;
     // 1 once the file named on the command line was opened: later presses of OPEN A FILE ask.
     Value commandline;
+    // The case as it was last saved or opened (clientfiles/client_files.h, caseSnapshot).
+    CaseSnapshot savedCase;
 
     // Every input field back to its default and List2 emptied (start-up and Start Over).
     void resetInputs();
@@ -398,9 +404,9 @@ class Form1 : public ui::Form {
     // Disables the inputs of the lock set while a pay period is being chosen, and enables them again.
     void lockInputs(bool locked);
 
-    // The status line Label13: the client file last opened ("Open file: " and its path, or nothing),
-    // followed, while the guideline tables are the supplied sample tables, by the sample-tables
-    // notice that the documents print.
+    // The status line Label13: the note that the twenty-percent preset is on (while it is), the
+    // client file last opened ("Open file: " and its path, or nothing), then, while the guideline
+    // tables are the supplied sample tables, the sample-tables notice that the documents print.
     // (Kept in this header: the client-file reader below this window sets the open file.)
     void setOpenFileStatus(const std::string& text) {
         openFileStatus_ = text;
@@ -408,6 +414,11 @@ class Form1 : public ui::Form {
     }
     void setSampleTablesStatus(bool sample) {
         sampleTablesStatus_ = sample;
+        showStatus();
+    }
+    // While the twenty-percent preset is on, the status line says so in front of the rest.
+    void setPresetStatus(bool on) {
+        presetStatus_ = on;
         showStatus();
     }
 
@@ -468,8 +479,10 @@ class Form1 : public ui::Form {
     // The two parts of the status line.
     std::string openFileStatus_;
     bool sampleTablesStatus_ = false;
+    bool presetStatus_ = false;
     void showStatus() {
-        std::string line = openFileStatus_;
+        std::string line = presetStatus_ ? "20% of gross preset is on (see overrides)     " : "";
+        line += openFileStatus_;
         if (sampleTablesStatus_) line += (line.empty() ? "" : "   ") + std::string(kSampleTablesNotice);
         Label13.setCaption(line);
     }

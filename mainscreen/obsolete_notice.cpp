@@ -32,7 +32,12 @@ void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string
         "credit card or by check.\r\rWould you like to go to our website to find out more about the 2008 "
         "Veltrane?\r",
         ui::Buttons::YesNo, ui::Icon::None, 0, "2007 Veltrane");
-    if (answer == ui::Answer::Yes) netlaunch(desktop, addresses.site);
+    if (answer != ui::Answer::Yes) return;
+    // A site that cannot be opened is said so, as the online menu's link says it.
+    if (!netlaunch(desktop, addresses.site))
+        dialogs.msgBox("Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
+                           siteName(addresses),
+                       ui::Buttons::OK, ui::Icon::None, 0, "Veltrane 2007 - Internet Support");
 }
 
 }  // namespace velt

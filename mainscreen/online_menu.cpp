@@ -10,6 +10,7 @@
 #include "mainscreen/window_layout.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
+#include "shared/update_installer.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 
@@ -74,8 +75,14 @@ void Form14::manualUpdate() {
         "Continue updating?",
         ui::Buttons::YesNo, ui::Icon::None, 1, "Free Online Update");
     if (answer != ui::Answer::Yes) return;
-    // The installer missing leaves the program running as it was.
-    if (!startOutsideProgram(windows_, "Veltrane-Internet-Update.exe")) return;
+    // The installer is looked for before anything ends: when it is missing, or cannot be started,
+    // the program goes on as it was and says so.
+    if (!installerPresent(windows_.folder()) ||
+        !startOutsideProgram(windows_, "Veltrane-Internet-Update.exe")) {
+        dialogs().msgBox(installerMissingMessage(windows_.folder()), ui::Buttons::OK, ui::Icon::Information,
+                         0, kInstallerMissingTitle);
+        return;
+    }
     windows_.form1().endProgram();
 }
 

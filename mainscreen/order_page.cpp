@@ -31,7 +31,7 @@ std::string statusPageAddress(const std::string& statusServer, std::string_view 
 
 Form18::Form18(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form18"), windows_(windows) {
     setCaption("   2008 Veltrane - Order Page");
-    move(0, 0, 5880, 3780);
+    move(0, 0, 8280, 3780);
     setBorderStyle(3);
     setButtons(false, false, false);
     keyPreview = true;
@@ -43,6 +43,23 @@ Form18::Form18(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form18"
     Label4.setAlignment(ui::Alignment::Center);
     Text1.setAlignment(ui::Alignment::Center);
     Label2.setBorderStyle(1);
+    Label5.setAlignment(ui::Alignment::Center);
+    // The picture, in colours written 0x00BBGGRR: sky, sun, grass, face, red shirt, blue trousers.
+    Picture1.setBackColor(0x00F5E6C8);
+    const struct {
+        ui::Shape& shape;
+        int kind, color;
+    } parts[] = {
+        {Shape1, ui::Shape::Circle, 0x003CD2FA},           {Shape2, ui::Shape::Rectangle, 0x005AB478},
+        {Shape3, ui::Shape::Circle, 0x00AAC8F0},           {Shape4, ui::Shape::RoundedRectangle, 0x003C3CC8},
+        {Shape5, ui::Shape::RoundedRectangle, 0x00783C32}, {Shape6, ui::Shape::RoundedRectangle, 0x00783C32},
+    };
+    for (const auto& part : parts) {
+        part.shape.setShape(part.kind);
+        part.shape.setFillColor(part.color);
+        part.shape.setFillStyle(0);
+        part.shape.setBorderColor(part.color);
+    }
 
     onLoad = [this] {
         const Form1& main = windows_.form1();

@@ -29,6 +29,15 @@ inline constexpr ControlLayout kForm18Layout[] = {
     {Label,         "Label4",   "Torvik & Mayhew has been calculating child support in Iowa since 1994",
                                                                                            240, 3060, 5400,  480, "",  -1},
     {CommandButton, "Command1", "",                                                        240, 3900,  255,  255, "",   0},
+    // One of our kids: a plain picture of our own (a child in the sun on the grass), and its caption.
+    {PictureBox,    "Picture1", "",                                                       5880,  180, 2160, 2640, "",  -1},
+    {Shape,         "Shape1",   "",                                                       1320,  180,  600,  600, "Picture1", -1},
+    {Shape,         "Shape2",   "",                                                          0, 2220, 2160,  420, "Picture1", -1},
+    {Shape,         "Shape3",   "",                                                        780,  720,  480,  480, "Picture1", -1},
+    {Shape,         "Shape4",   "",                                                        720, 1200,  600,  660, "Picture1", -1},
+    {Shape,         "Shape5",   "",                                                        780, 1860,  180,  390, "Picture1", -1},
+    {Shape,         "Shape6",   "",                                                       1080, 1860,  180,  390, "Picture1", -1},
+    {Label,         "Label5",   "One of our kids.",                                       5880, 2910, 2160,  255, "",  -1},
 };
 // clang-format on
 }  // namespace form18layout
@@ -52,6 +61,11 @@ class Form18 : public ui::Form {
     ui::CommandButton Command3{*this, "Command3"};  // the printable order form
     ui::Label Label4{*this, "Label4"};
     ui::CommandButton Command1{*this, "Command1"};  // focus holder
+    ui::PictureBox Picture1{*this, "Picture1"};
+    // The picture's sun, grass, head, body and legs.
+    ui::Shape Shape1{*this, "Shape1"}, Shape2{*this, "Shape2"}, Shape3{*this, "Shape3"},
+        Shape4{*this, "Shape4"}, Shape5{*this, "Shape5"}, Shape6{*this, "Shape6"};
+    ui::Label Label5{*this, "Label5"};  // the picture's caption
 
   private:
     void statusPage();

@@ -518,6 +518,8 @@ TEST_F(Shell, TheManualUpdateEndsTheProgramOnlyWhenTheInstallerStarts) {
         "Any unsaved information that you have entered will be lost!\r\r"
         "Afterwards, the Veltrane will automatically restart using our most current files.\r\r"
         "Continue updating?";
+    main.List1.setListIndex(1);
+    ASSERT_TRUE(user::type(main.Text1, "Jensen"));
     ASSERT_TRUE(user::click(main.Label44));
     dialogs.expectMessage(ui::Answer::No)
         .withText(question)
@@ -526,13 +528,35 @@ TEST_F(Shell, TheManualUpdateEndsTheProgramOnlyWhenTheInstallerStarts) {
     ASSERT_TRUE(user::click(program.form14().Command1));
     EXPECT_TRUE(desktop.started.empty());
 
-    desktop.startResult = false;
+    // The installer is not there: one message naming the maker's site, and the program runs on.
     dialogs.expectMessage(ui::Answer::Yes).withText(question);
+    dialogs.expectMessage()
+        .withTitle("Veltrane 2007 - Update")
+        .withText(
+            "The update program Veltrane-Internet-Update is not in the program folder, so the Veltrane 2007 "
+            "cannot update itself.\r\rTo update, install the new version from the maker's package; you will "
+            "find it at www.veltrane.example.\r\rThe Veltrane 2007 goes on running: nothing has been closed "
+            "and nothing is lost.");
     ASSERT_TRUE(user::click(program.form14().Command1));
-    EXPECT_FALSE(program.ended()) << "the installer is missing: the program runs on";
+    dialogs.checkDone();
+    EXPECT_TRUE(desktop.started.empty()) << "nothing is started";
+    EXPECT_FALSE(program.ended());
+    EXPECT_EQ(main.Text1.text(), "Jensen");
+
+    // There, but it cannot be started: the same message.
+    const fs::path installer = folder / "Veltrane-Internet-Update";
+    ASSERT_TRUE(writeLines(installer, {"#!/bin/sh"}));
+    fs::permissions(installer, fs::perms::owner_all);
+    desktop.startResult = false;
+    ASSERT_TRUE(user::click(main.Label44));
+    dialogs.expectMessage(ui::Answer::Yes).withText(question);
+    dialogs.expectMessage().withTitle("Veltrane 2007 - Update");
+    ASSERT_TRUE(user::click(program.form14().Command1));
+    EXPECT_FALSE(program.ended()) << "the installer did not start: the program runs on";
     EXPECT_TRUE(main.visible());
 
     desktop.startResult = true;
+    ASSERT_TRUE(user::click(main.Label44));
     dialogs.expectMessage(ui::Answer::Yes).withText(question);
     ASSERT_TRUE(user::click(program.form14().Command1));
     EXPECT_EQ(startedPrograms().back(), folder.folder() + "Veltrane-Internet-Update");

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "mainscreen/configuration_window.h"
+#include "clientfiles/client_files.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
@@ -76,7 +77,7 @@ bool inDesktopFolder(const std::string& programFolder) {
 
 void helpaccesserror(Windows& windows) {
     ui::Dialogs& dialogs = windows.form1().dialogs();
-    const std::string folder = upperCase(reported(windows.folder()));
+    const std::string folder = reported(windows.folder());
     const ui::Answer answer = dialogs.msgBox(
         "An error occured managing important internal files.  The program cannot continue.\r\rThe program "
         "requires "
@@ -152,6 +153,8 @@ void startUp(Windows& windows) {
     main.setSampleTablesStatus(sampleGuidelineTables(windows.folder()));
     writeSetting("vltupdateflag.txt", {"0"});
     startUpdateCheck(windows);
+    // The fresh case counts as saved: nothing of it can be lost yet.
+    markCaseSaved(windows);
     if (!windows.commandLine().empty()) {
         main.f2open = windows.commandLine();
         pressOpenForCommandLine(main);

@@ -133,6 +133,17 @@ TEST_F(Housekeeping, OutOfDateNotice) {
     dialogs.expectMessage(ui::Answer::Yes).withTextContaining("out-of-date");
     checkobsolete(dialogs, desktop, folder.folder(), {2, 1, 2008});
     EXPECT_EQ(desktop.openedUrls, std::vector<std::string>{"https://www.veltrane.example"});
+
+    // The site cannot be opened: said so, in the words of the web site's other links.
+    desktop.openUrlResult = false;
+    dialogs.expectMessage(ui::Answer::Yes).withTextContaining("out-of-date");
+    dialogs.expectMessage()
+        .withText(
+            "Unable to load your internet browser.\r\rHowever, you can find us by visiting "
+            "www.veltrane.example")
+        .withTitle("Veltrane 2007 - Internet Support");
+    checkobsolete(dialogs, desktop, folder.folder(), {2, 1, 2008});
+    dialogs.checkDone();
 }
 
 TEST_F(Housekeeping, ExitAnsweredNoChangesNothingAndYesRemovesTheTemporaryDocuments) {

@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QUrl>
 
 #include "qt/x11_windows.h"
+#include "shared/xdg.h"
 
 namespace qtview {
 
@@ -31,7 +30,14 @@ bool QtDesktop::start(const ui::StartRequest& request) {
 }
 
 bool QtDesktop::openUrl(const std::string& url) {
-    return QDesktopServices::openUrl(QUrl(q(url), QUrl::TolerantMode));
+    // The desktop's own application for the address, started here, so that an address nothing opens
+    // is told to the caller rather than lost on the opener's error output.
+    const std::optional<std::vector<std::string>> command = velt::xdg::openerCommand(url);
+    if (!command) return false;
+    QStringList arguments;
+    for (size_t i = 1; i < command->size(); ++i)
+        arguments << q((*command)[i]);
+    return QProcess::startDetached(q(command->front()), arguments);
 }
 
 void QtDesktop::setClipboardText(const std::string& text) {

@@ -4,24 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMimeData>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
 #include "shared/testing/temp_folder.h"
+#include "shared/testing/xdg_folders.h"
+#include "shared/text_file.h"
+#include "shared/xdg.h"
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 TEST(QtDesktopTest, StartsAProgramWithItsArgumentsInItsFolderWithoutAShell) {
     velt::testing::TempFolder folder;
@@ -33,14 +26,23 @@ TEST(QtDesktopTest, StartsAProgramWithItsArgumentsInItsFolderWithoutAShell) {
     EXPECT_FALSE(desktop.start({folder.folder() + "no-such-program", {}, ""}));
 }
 
-TEST(QtDesktopTest, OpensWebAddressesThroughTheDesktop) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("veltest", &catcher, "open");
+// The desktop's application for the address starts with it; an address nothing opens is told.
+TEST(QtDesktopTest, OpensAddressesWithTheDesktopsApplicationAndSaysWhenNoneOpensThem) {
+    velt::testing::XdgDesktop xdg;
+    xdg.recorder("x-scheme-handler/https;x-scheme-handler/mailto;");
     qtview::QtDesktop desktop;
-    EXPECT_TRUE(desktop.openUrl("veltest://example.com/2007autoupdate/filelist.htm"));
-    QDesktopServices::unsetUrlHandler("veltest");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].path(), "/2007autoupdate/filelist.htm");
+    EXPECT_TRUE(desktop.openUrl("https://example.com/2007autoupdate/filelist.htm"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(xdg.opened()); }, 5000));
+    EXPECT_TRUE(desktop.openUrl("mailto:forms@veltrane.example"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return velt::readLines(xdg.opened()).value_or(std::vector<std::string>{}).size() == 2; },
+        5000));
+    EXPECT_EQ(velt::readLines(xdg.opened()),
+              (std::vector<std::string>{"https://example.com/2007autoupdate/filelist.htm",
+                                        "mailto:forms@veltrane.example"}));
+    // No application for plain web pages or for this file: false, for the caller's message.
+    EXPECT_FALSE(desktop.openUrl("http://example.com/"));
+    EXPECT_FALSE(desktop.openUrl(velt::xdg::fileAddress("/tmp/no such type.vlt")));
 }
 
 TEST(QtDesktopTest, ClipboardHoldsTextAndRichText) {
@@ -66,5 +68,3 @@ TEST(QtDesktopTest, TheCurrentPrinterIsTheChosenOneElseTheDefault) {
 }
 
 }  // namespace
-
-#include "desktop_test.moc"

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -30,7 +29,9 @@
 #include "qt/desktop.h"
 #include "qt/screen_view.h"
 #include "shared/folders.h"
+#include "shared/testing/xdg_folders.h"
 #include "shared/text_file.h"
+#include "ui/user.h"
 
 namespace velt {
 namespace {
@@ -212,6 +213,34 @@ TEST_F(ShellView, TheOrderPageTakesTheAddressTypedAndEnter) {
     EXPECT_FALSE(program.form18Window().loaded());
 }
 
+// The order page's picture, one of our kids, with its caption under it, inside the window.
+TEST_F(ShellView, TheOrderPageShowsOneOfOurKidsWithItsCaption) {
+    click(main.Label39);
+    Form18& page = program.form18();
+    waitShown(page);
+    auto* caption = qobject_cast<QLabel*>(widget(page.Label5));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "One of our kids.");
+    QWidget* window = view.view(page)->window();
+    QWidget* picture = widget(page.Picture1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_TRUE(picture->isVisible());
+    const QRect shown = picture->geometry();
+    EXPECT_TRUE(window->rect().contains(shown));
+    EXPECT_TRUE(window->rect().contains(caption->geometry()));
+    EXPECT_GE(caption->geometry().top(), shown.bottom()) << "the caption is under the picture";
+    // The sky, the sun and the shirt in their colours.
+    const QImage image = window->grab().toImage();
+    const auto at = [&](int x, int y) {
+        return image.pixelColor(shown.left() + x / 15, shown.top() + y / 15);
+    };
+    EXPECT_EQ(at(150, 150), QColor(200, 230, 245));
+    EXPECT_EQ(at(1620, 480), QColor(250, 210, 60));
+    EXPECT_EQ(at(1020, 1530), QColor(200, 60, 60));
+    key(Qt::Key_Escape);
+}
+
 TEST_F(ShellView, TheAboutBoxOpensFromItsButtonAndEscClosesIt) {
     click(main.Command21);
     Form12& about = program.form12();
@@ -285,25 +314,40 @@ TEST_F(ShellView, EveryCaptionOfTheFourWindowsFits) {
 }  // namespace velt
 
 // The real desktop hands the status page's address to the browser exactly as built.
-class StatusUrlCatcher : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 TEST(ShellDesktop, TheStatusAddressReachesTheBrowserUnchanged) {
-    StatusUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    velt::testing::XdgDesktop xdg;
+    xdg.recorder("x-scheme-handler/https;");
     qtview::QtDesktop desktop;
     const std::string address =
         velt::statusPageAddress("https://secure.veltrane.example", "Anna & Co \"Law\" <a+b@firm.example> é~");
     EXPECT_TRUE(desktop.openUrl(address));
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toString(QUrl::FullyEncoded).toStdString(), address);
-    EXPECT_EQ(catcher.opened[0].toEncoded().toStdString(), address);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(xdg.opened()); }, 5000));
+    EXPECT_EQ(velt::readLines(xdg.opened()), std::vector<std::string>{address});
 }
 
-#include "shell_windows_view_test.moc"
+// With the real desktop and no web browser on it, "Visit our website" says so instead of nothing.
+TEST(ShellDesktop, VisitOurWebsiteWithNoBrowserOnTheDesktopSaysSo) {
+    velt::testing::XdgDesktop xdg;
+    velt::testing::TempFolder folder, machine;
+    folder.seedFromData();
+    const std::string previous = velt::currentFolder();
+    ASSERT_TRUE(velt::setCurrentFolder(folder.folder()));
+    {
+        ui::testing::ScriptedDialogs dialogs;
+        qtview::QtDesktop desktop;
+        velt::Program program(dialogs, desktop, folder.folder(), machine.folder(),
+                              velt::testing::midYear2007);
+        velt::Form1& main = program.form1();
+        main.show();
+        ASSERT_TRUE(ui::user::click(main.Label44));
+        dialogs.expectMessage()
+            .withTitle("Veltrane 2007 - Internet Support")
+            .withText(
+                "Unable to load your internet browser.\r\rHowever, you can find us by visiting "
+                "www.veltrane.example");
+        ASSERT_TRUE(ui::user::click(program.form14().Command2));
+        dialogs.checkDone();
+        EXPECT_FALSE(program.ended());
+    }
+    velt::setCurrentFolder(previous);
+}

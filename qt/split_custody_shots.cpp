@@ -136,12 +136,17 @@ int main(int argc, char** argv) {
         program.form8().hide();
         form.show();
 
+        ui::user::click(form.Label39);
+        shoot(program.form18(), "order-page");
+        ui::user::key(program.form18(), ui::key::Escape);
+
         // The every-other-year window left for the main window, the claims changed there, and the
         // window opened again: this year's lists show the case as it stands now.
         form.openScenario(8);
         ui::user::activate(form);
         ui::user::selectRow(form.List1, 5);
         ui::user::pick(form.Combo4, "1");
+
         form.openScenario(8);
         shoot(program.form15(), "every-other-year-window");
         ui::user::click(program.form15().Command2);

@@ -94,7 +94,8 @@ KeySendResult sendKeyRequest(const KeyRequest& request, std::chrono::millisecond
         if (answer.size() < 64) answer.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return answer == "done\n" ? KeySendResult::Done : KeySendResult::NoWindow;
+    if (answer == "done\n") return KeySendResult::Done;
+    return answer == "kept\n" ? KeySendResult::Kept : KeySendResult::NoWindow;
 }
 
 }  // namespace velt

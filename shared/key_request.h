@@ -5,7 +5,11 @@
 // keystroke notation ("%{F9}" is Alt+F9), and velt07 closes the connection once it handled them.
 //
 // On the wire a request is two lines, each ended by LF: the caption's beginning, then the keys
-// (UTF-8, no control characters). The answer is one line: "done", "no window" or "refused".
+// (UTF-8, no control characters). The answer is one line: "done", "no window", "kept" or "refused".
+//
+// Alt+F9 sent to the main window this way is the update check's request to end velt07 for an
+// update: velt07 ends through its own exit steps, asking first whether to save a changed case, and
+// answers "kept" when the user chose to keep it running (no installer may start then).
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +22,16 @@ namespace velt {
 struct KeyRequest {
     std::string caption;  // the window whose caption begins with this
     std::string keys;     // keystroke notation
+};
+
+// The update check's request: end velt07 for an update.
+inline constexpr const char* kUpdateEndKeys = "%{F9}";
+
+// What velt07 did with a request.
+enum class KeyHandled {
+    Done,      // handled (for the update's request: velt07 ends)
+    NoWindow,  // no such window, a modal window in the way, or keys not understood
+    Kept,      // the update's request: the user kept velt07 running
 };
 
 // Longest request accepted, in bytes.
@@ -36,6 +50,7 @@ enum class KeySendResult {
     NoWindow,   // velt07 runs but has no such window, or refused the request
     NoProgram,  // nobody listens
     TimedOut,   // no answer within the wait
+    Kept,       // velt07 was asked to end for an update and the user kept it running
 };
 
 // Sends one request and waits (at most `wait`) until velt07 has handled it and closed the connection.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -543,6 +544,69 @@ std::string withDefaultApplication(std::string_view mimeappsText, const std::str
     for (const std::string& line : lines)
         text += line + "\n";
     return text;
+}
+
+std::string fileAddress(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            address.push_back(ch);
+        } else {
+            address.push_back('%');
+            address.push_back(kHex[c >> 4]);
+            address.push_back(kHex[c & 15]);
+        }
+    }
+    return address;
+}
+
+std::optional<std::vector<std::string>> openerCommand(const std::string& address) {
+    const size_t colon = address.find(':');
+    if (colon == 0 || colon == std::string::npos || !std::isalpha(static_cast<unsigned char>(address[0])))
+        return std::nullopt;
+    std::string scheme = address.substr(0, colon);
+    for (char& c : scheme) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return std::nullopt;
+        c = static_cast<char>(std::tolower(u));
+    }
+    std::string type, argument = address;
+    if (scheme == "file") {
+        std::string rest = address.substr(colon + 1);
+        if (!rest.starts_with("//")) return std::nullopt;
+        rest.erase(0, 2);
+        if (rest.starts_with("localhost/")) rest.erase(0, 9);
+        if (!rest.starts_with("/")) return std::nullopt;  // a file of another computer
+        std::string path;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '%' && i + 2 < rest.size() &&
+                std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+                std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+                path.push_back(static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16)));
+                i += 2;
+            } else {
+                path.push_back(rest[i]);
+            }
+        }
+        if (path.find('\0') != std::string::npos) return std::nullopt;
+        type = mimeTypeForName(fs::path(path).filename().string());
+        argument = path;
+    } else {
+        type = "x-scheme-handler/" + scheme;
+    }
+    if (type.empty()) return std::nullopt;
+    const std::string id = defaultApplication(type);
+    if (id.empty()) return std::nullopt;
+    const std::optional<fs::path> file = findDesktopFile(id);
+    if (!file) return std::nullopt;
+    const std::optional<DesktopEntry> entry = readDesktopEntry(*file);
+    // A program that needs a terminal would run unseen, started from here.
+    if (!entry || entry->get("Terminal") == "true") return std::nullopt;
+    std::optional<std::vector<std::string>> command = execArguments(*entry, {argument});
+    if (!command || command->empty()) return std::nullopt;
+    return command;
 }
 
 }  // namespace velt::xdg

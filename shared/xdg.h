@@ -61,6 +61,14 @@ std::vector<std::filesystem::path> entriesInCategory(const std::string& category
 // A program as an Exec= line or a choice names it: a name with a "/" is that file, a bare name is
 // looked for along PATH; found only when it is an executable regular file.
 std::optional<std::filesystem::path> findProgram(const std::string& program);
+// Opening an address with the desktop's application for it.
+// A local file's path as a file:// address, every byte but the unreserved ones and "/" percent-encoded
+// ("/opt/Velt #1/vltsrtx.txt" → "file:///opt/Velt%20%231/vltsrtx.txt").
+std::string fileAddress(const std::string& path);
+// The command that opens `address`: a file:// address by the type of its file's name (the entry gets
+// the file's path), any other by its scheme, x-scheme-handler/<scheme> ("mailto:", "https:"; the
+// entry gets the address). Nothing when the desktop has no application for it: the caller says so.
+std::optional<std::vector<std::string>> openerCommand(const std::string& address);
 
 // Writing. One argument quoted for Exec= (left bare when it holds no reserved character; "%" doubled).
 std::string quoteExecArgument(std::string_view argument);

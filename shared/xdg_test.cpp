@@ -192,6 +192,43 @@ TEST_F(Xdg, TheDesktopFolderIsTheUsersOwnName) {
     EXPECT_EQ(desktopFolder(), "");
 }
 
+TEST_F(Xdg, AnAddressOpensWithTheApplicationOfItsSchemeOrOfItsFilesTypeAndNothingElse) {
+    write(home / "system/mime/globs2", "50:text/plain:*.txt\n");
+    entry(home / "system", "browser.desktop", "Exec=browser %u\nMimeType=x-scheme-handler/https;\n");
+    entry(home / "system", "mail.desktop", "Exec=mailer --compose %u\nMimeType=x-scheme-handler/mailto;\n");
+    entry(home / "system", "editor.desktop", "Exec=editor %f\nMimeType=text/plain;\n");
+    entry(home / "system", "lynx.desktop",
+          "Exec=lynx %u\nTerminal=true\nMimeType=x-scheme-handler/gopher;\n");
+    using Command = std::optional<std::vector<std::string>>;
+    const std::pair<std::string, Command> cases[] = {
+        {"https://www.veltrane.example/help/permissions.htm",
+         std::vector<std::string>{"browser", "https://www.veltrane.example/help/permissions.htm"}},
+        {"HTTPS://www.veltrane.example", std::vector<std::string>{"browser", "HTTPS://www.veltrane.example"}},
+        {"mailto:forms@veltrane.example?subject=Form%20A",
+         std::vector<std::string>{"mailer", "--compose", "mailto:forms@veltrane.example?subject=Form%20A"}},
+        // The file's own path, decoded: "#" and "%" in a folder name open that very file.
+        {"file:///opt/Velt%20%231%25/vltsrtx.txt",
+         std::vector<std::string>{"editor", "/opt/Velt #1%/vltsrtx.txt"}},
+        {"file://localhost/opt/vltsrtx.txt", std::vector<std::string>{"editor", "/opt/vltsrtx.txt"}},
+        // Nothing opens these: the caller is told.
+        {"http://www.veltrane.example", std::nullopt},
+        {"gopher://www.veltrane.example", std::nullopt},  // its program needs a terminal
+        {"file:///opt/case.vlt", std::nullopt},
+        {"file://server/share/vltsrtx.txt", std::nullopt},
+        {"ftp://files.example/a", std::nullopt},
+        {"no address", std::nullopt},
+        {":x", std::nullopt},
+    };
+    for (const auto& [address, command] : cases)
+        EXPECT_EQ(openerCommand(address), command) << address;
+}
+
+TEST(XdgAddresses, AFilesPathBecomesAnEncodedFileAddress) {
+    EXPECT_EQ(fileAddress("/opt/Velt #1%/vltsrtx.txt"), "file:///opt/Velt%20%231%25/vltsrtx.txt");
+    EXPECT_EQ(fileAddress("/opt/a-b_c.d~/x?y"), "file:///opt/a-b_c.d~/x%3Fy");
+    EXPECT_EQ(fileAddress("/opt/\xC3\xA9"), "file:///opt/%C3%A9");
+}
+
 TEST(XdgWriting, TheDefaultApplicationOfATypeIsReplacedAndEveryOtherLineKept) {
     const std::string type = "application/x-veltrane-document";
     const std::string id = "veltrane-velt07.desktop";

@@ -80,6 +80,10 @@ TEST_F(BrowserWindow, ShowsThePageAndStartOverClickedReloadsItWithTheFocusInTheP
 TEST_F(BrowserWindow, ALinkClickedGoesToTheModelAndTheWindowResizesItsControls) {
     emit browser->page()->anchorClicked(QUrl("https://www.iowacourts.example/"));
     EXPECT_EQ(desktop.openedUrls, std::vector<std::string>{"https://www.iowacourts.example/"});
+    // A mail link of the page reaches the desktop's mail program.
+    emit browser->page()->anchorClicked(QUrl("mailto:forms@veltrane.example"));
+    EXPECT_EQ(desktop.openedUrls,
+              (std::vector<std::string>{"https://www.iowacourts.example/", "mailto:forms@veltrane.example"}));
 
     // The window made wider: the page widens with its control, Start Over keeps to the middle.
     ui::user::resize(*form, 12000, 7500);

@@ -7,6 +7,7 @@
 #include "shared/text_file.h"
 #include "shared/web_address.h"
 #include "ui/desktop.h"
+#include "ui/text.h"
 
 namespace velt {
 
@@ -89,6 +90,11 @@ void FormsBrowserForm::followLink(const std::string& link) {
     // A place on this page (resolved here: libcurl's resolver drops the page's own name for these).
     if (!link.empty() && link.front() == '#') {
         WebBrowser1.showPage(WebBrowser1.html(), WebBrowser1.address(), link.substr(1));
+        return;
+    }
+    // A mail address is no address of a page: it goes to the desktop's mail program as it stands.
+    if (ui::text::lower(link.substr(0, 7)) == "mailto:") {
+        desktop().openUrl(link);
         return;
     }
     const std::optional<std::string> target = resolveLink(WebBrowser1.address(), link);

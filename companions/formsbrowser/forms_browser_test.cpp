@@ -123,11 +123,18 @@ TEST_F(FormsBrowser, LinksOfTheServerAreShownHereOthersGoToTheDesktopAndLocalFil
                                                             server.address("/2007lexfold/petition.pdf")}));
     const std::string shown = form->WebBrowser1.html();
     const size_t requests = server.requests().size();
+    // A mail address goes to the desktop's mail program as it stands.
+    form->followLink("mailto:forms@veltrane.example?subject=Custody%20forms");
+    form->followLink("MAILTO:help@veltrane.example");
+    EXPECT_EQ(desktop.openedUrls,
+              (std::vector<std::string>{
+                  "https://www.iowacourts.example/forms.htm", server.address("/2007lexfold/petition.pdf"),
+                  "mailto:forms@veltrane.example?subject=Custody%20forms", "MAILTO:help@veltrane.example"}));
     form->followLink("file:///etc/hostname");
     form->followLink("file://" + (folder / "freeform.htm").string());
     form->followLink("javascript:alert(1)");
     EXPECT_EQ(form->WebBrowser1.html(), shown);
-    EXPECT_EQ(desktop.openedUrls.size(), 2u);
+    EXPECT_EQ(desktop.openedUrls.size(), 4u);
     EXPECT_EQ(server.requests().size(), requests);
 
     // A page of the server that cannot be fetched leaves the page shown as it was.

@@ -91,11 +91,21 @@ void UpdateCheckForm::offer() {
     question.buttons = ui::Buttons::YesNo;
     question.title = "Veltrane 2007";
     question.aboveAll = true;
+    // Yes closes velt07: No is the default.
+    question.defaultButton = 1;
     const ui::Answer answer = dialogs().message(question);
     if (!writeFlag() || answer != ui::Answer::Yes) return end();
-    const KeySendResult sent = parts_.sendKeys
-                                   ? parts_.sendKeys({"VELTRANE", "%{F9}"}, std::chrono::seconds(10))
-                                   : KeySendResult::NoProgram;
+    // Nothing ends for an installer that is not there.
+    if (!installerPresent(parts_.programFolder)) {
+        setMousePointer(0);
+        dialogs().msgBox(installerMissingMessage(parts_.programFolder), ui::Buttons::OK,
+                         ui::Icon::Information, 0, kInstallerMissingTitle);
+        return end();
+    }
+    const KeySendResult sent = parts_.sendKeys ? parts_.sendKeys({"VELTRANE", kUpdateEndKeys}, kCloseWait)
+                                               : KeySendResult::NoProgram;
+    // The user kept velt07 running (its save question's Cancel): no installer starts.
+    if (sent == KeySendResult::Kept) return end();
     if (sent != KeySendResult::Done) {
         setMousePointer(0);
         if (dialogs().msgBox(kCloseFirstNotice, ui::Buttons::OKCancel, ui::Icon::None, 0, "Update") !=
@@ -108,7 +118,7 @@ void UpdateCheckForm::offer() {
 
 void UpdateCheckForm::startInstaller() {
     ui::StartRequest installer;
-    installer.program = parts_.programFolder + kInstallerName;
+    installer.program = installerPath(parts_.programFolder);
     if (!desktop().start(installer)) {
         setMousePointer(0);
         dialogs().msgBox(kInstallerFailed, ui::Buttons::OK, ui::Icon::Exclamation, 0, "Update");

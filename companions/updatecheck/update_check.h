@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shared/key_request.h"
+#include "shared/update_installer.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -23,9 +24,13 @@ struct UpdateCheckParts {
 };
 
 inline constexpr const char* kUpdateListName = "filelist.htm";
-inline constexpr const char* kInstallerName = "Veltrane-Internet-Update";
 inline constexpr const char* kUpdateOffer =
-    "An update to the Veltrane 2007 is available.\r\n\r\nWould you like to perform an update now?";
+    "An update to the Veltrane 2007 is available.\r\n\r\nWould you like to perform an update now?\r\n\r\n"
+    "The Veltrane 2007 closes first.  When the open case has changed since it was last saved, it asks "
+    "whether to save it; Cancel there keeps it running and the update does not start.";
+// How long the update waits for velt07 to close: the user may be answering its save question and
+// choosing where to save.
+inline constexpr std::chrono::minutes kCloseWait{30};
 inline constexpr const char* kCloseFirstNotice =
     "Important - You must first close the Veltrane 2007 before continuing this update.\r\rClick  OK  "
     "below when ready.\r\r";

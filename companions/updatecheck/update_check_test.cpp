@@ -64,6 +64,11 @@ struct Rig {
     }
     ~Rig() { downloadLimits() = DownloadLimits{}; }
     void file(const std::string& name, const std::string& bytes) { std::ofstream(folder + name) << bytes; }
+    // The installer in the program folder, a program the user can start.
+    void installer() {
+        file(kInstallerName, "#!/bin/sh\n");
+        fs::permissions(folder + kInstallerName, fs::perms::owner_all);
+    }
     void serve(const std::string& list) { server.set(kListPath, 200, list); }
     // Shown, then the timer's first tick.
     void run() {
@@ -177,6 +182,7 @@ TEST(UpdateCheck, TheOfferStaysOnTopAndATickMeanwhileStartsNothing) {
         .withText(kUpdateOffer)
         .withTitle("Veltrane 2007")
         .withButtons(ui::Buttons::YesNo)
+        .withDefaultButton(1)
         .then([&] {
             rig.form->Timer1.fire();
             rig.form->Command2.press();
@@ -196,6 +202,7 @@ TEST(UpdateCheck, WithoutVelt07TheNoticeComesFirstAndOnlyOkStartsTheInstaller) {
         SCOPED_TRACE(answer == ui::Answer::OK ? "OK" : "Cancel");
         Rig rig;
         rig.serve("missing--1\r\n");
+        rig.installer();
         rig.keys = KeySendResult::NoProgram;
         rig.dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer);
         rig.dialogs.expectMessage(answer)
@@ -222,6 +229,7 @@ TEST(UpdateCheck, WithoutVelt07TheNoticeComesFirstAndOnlyOkStartsTheInstaller) {
 TEST(UpdateCheck, Velt07ThatDoesNotEndBringsTheNoticeAndAnInstallerThatCannotStartOneMessage) {
     Rig rig;
     rig.serve("missing--1\r\n");
+    rig.installer();
     rig.keys = KeySendResult::TimedOut;
     rig.desktop.startResult = false;
     rig.dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer);
@@ -230,6 +238,46 @@ TEST(UpdateCheck, Velt07ThatDoesNotEndBringsTheNoticeAndAnInstallerThatCannotSta
     rig.run();
     EXPECT_EQ(rig.desktop.started.size(), 1u);
     EXPECT_TRUE(rig.form->ended());
+}
+
+// The installer is looked for before velt07 is asked to close: without it nothing ends.
+TEST(UpdateCheck, WithoutTheInstallerOneMessageNamesTheSiteAndVelt07IsNotAsked) {
+    Rig rig;
+    rig.serve("missing--1\r\n");
+    rig.keys = KeySendResult::Done;
+    fs::create_directory(rig.folder + kInstallerName);  // a folder of that name is no program
+    const std::string site = rig.server.address().substr(rig.server.address().find("://") + 3);
+    rig.dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer);
+    rig.dialogs.expectMessage(ui::Answer::OK)
+        .withTitle("Veltrane 2007 - Update")
+        .withTextContaining("Veltrane-Internet-Update is not in the program folder")
+        .withTextContaining("you will find it at " + site + ".")
+        .withTextContaining("nothing has been closed and nothing is lost")
+        .then([&] { EXPECT_EQ(rig.form->mousePointer(), 0); });
+    rig.run();
+    EXPECT_TRUE(rig.keyRequests.empty()) << "velt07 is not asked to close";
+    EXPECT_TRUE(rig.desktop.started.empty());
+    EXPECT_TRUE(rig.form->ended());
+    EXPECT_EQ(rig.flagText(), "1\r\n");
+}
+
+// velt07 closes through its exit steps, asking to save a changed case: Done starts the installer,
+// Kept (the user cancelled there) starts nothing and shows nothing more.
+TEST(UpdateCheck, TheInstallerStartsOnlyWhenVelt07HasClosed) {
+    for (KeySendResult keys : {KeySendResult::Done, KeySendResult::Kept}) {
+        SCOPED_TRACE(keys == KeySendResult::Done ? "closed" : "kept running");
+        Rig rig;
+        rig.serve("missing--1\r\n");
+        rig.installer();
+        rig.keys = keys;
+        rig.dialogs.expectMessage(ui::Answer::Yes).withText(kUpdateOffer).withTextContaining("save");
+        rig.run();
+        ASSERT_EQ(rig.keyRequests.size(), 1u);
+        EXPECT_EQ(rig.keyRequests[0].keys, "%{F9}");
+        EXPECT_EQ(rig.dialogs.records().size(), 1u) << "no notice";
+        EXPECT_EQ(rig.desktop.started.size(), keys == KeySendResult::Done ? 1u : 0u);
+        EXPECT_TRUE(rig.form->ended());
+    }
 }
 
 TEST(UpdateCheck, TheFlagFileIsTheBareNameInTheCurrentFolder) {
