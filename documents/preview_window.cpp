@@ -296,7 +296,6 @@ void Form8::printDraft() {
     if (!job->end()) fail();
 }
 
-
 void Form8::twentyToggle() {
     Form11& overrides = windows_.form11();
     CaseRecord& record = windows_.record();
@@ -307,11 +306,14 @@ void Form8::twentyToggle() {
     };
     // Each parent's preset: a third of 20 percent of the federal gross income of the last run.
     auto preset = [](double grossIncome) { return numberText(0.2 * grossIncome / 3); };
-    for (;;) {
+    auto emptyOverrides = [&] {
         for (ui::TextBox* box : {&overrides.Text31, &overrides.Text40, &overrides.Text32, &overrides.Text41,
                                  &overrides.Text37, &overrides.Text42})
             box->setText("");
+    };
+    for (;;) {
         if (twentypercent.num() == 1) {
+            emptyOverrides();
             twentypercent = 0;
             twentypercentnc = 0;
             twentypercentc = 0;
@@ -324,7 +326,8 @@ void Form8::twentyToggle() {
         }
         if (!ask("This will set the overrides to 20% of gross income evenly divided over federal, state and "
                  "FICA.\r\rContinue?"))
-            break;
+            break;  // the override boxes stay as they were
+        emptyOverrides();
         const double before = record.msa.num();
         twentypercent = 1;
         bool chosen = false;

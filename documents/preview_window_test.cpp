@@ -12,10 +12,10 @@
 #include "documents/preview_window.h"
 #include "documents/printer_window.h"
 #include "mainscreen/main_window.h"
-#include "shared/sample_tables.h"
 #include "shared/case_record.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/sample_tables.h"
 #include "shared/text_file.h"
 #include "ui/user.h"
 
@@ -329,6 +329,16 @@ TEST_F(Preview, TheTwentyPercentItemSetsAndRemovesThePreset) {
     ASSERT_TRUE(ui::user::click(preview.twenty));
     dialogs.checkDone();
     EXPECT_EQ(preview.twentypercent.num(), 0);
+
+    // No to "Continue?" changes nothing: overrides the user typed stay.
+    overrides.Text31.setText("1200");
+    overrides.Text41.setText("800");
+    dialogs.expectMessage(Answer::No).withTextContaining("Continue?");
+    ASSERT_TRUE(ui::user::click(preview.twenty));
+    dialogs.checkDone();
+    EXPECT_EQ(preview.twentypercent.num(), 0);
+    EXPECT_EQ(overrides.Text31.text(), "1200");
+    EXPECT_EQ(overrides.Text41.text(), "800");
 }
 
 // The preset belongs to the case it was switched on for: opening a client file or Start Over ends it,

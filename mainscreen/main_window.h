@@ -7,8 +7,8 @@
 // buttons, keys, help, activation), amount_entry.cpp (amounts, pay periods, lists, pension) and
 // client_files_panel.cpp (the client-files panel).
 
-#include <string>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "shared/sample_tables.h"

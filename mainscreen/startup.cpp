@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "mainscreen/configuration_window.h"
 #include "clientfiles/client_files.h"
+#include "mainscreen/configuration_window.h"
 #include "mainscreen/exit_steps.h"
 #include "mainscreen/housekeeping.h"
 #include "mainscreen/main_window.h"
