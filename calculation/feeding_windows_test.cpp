@@ -2,8 +2,8 @@
 // twenty boxes, the credits window's districts and amounts, the wage window's yearly income.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
