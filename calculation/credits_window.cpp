@@ -164,7 +164,8 @@ void Form7::ccolors() {
 
 void Form7::fillDistricts() {
     if (Combo3.listCount() > 100 && Combo4.listCount() > 100) return;
-    const std::optional<std::vector<std::string>> lines = readLines(windows_.folder() + kSurtaxFile);
+    const std::optional<std::vector<std::string>> lines =
+        readLines(windows_.folder() + kSurtaxFile, kSettingsFileLimit);
     if (!lines) return;
     for (const std::string& line : *lines) {
         Combo3.addItem(line);

@@ -87,7 +87,7 @@ std::string unescapeValue(std::string_view value) {
 // The groups of an ini-style file: group name -> key -> value (unescaped; localised keys left out).
 using Groups = std::map<std::string, std::map<std::string, std::string>>;
 std::optional<Groups> readGroups(const fs::path& file) {
-    const std::optional<std::string> bytes = readBytes(file);
+    const std::optional<std::string> bytes = readBytes(file, kSettingsFileLimit);
     if (!bytes) return std::nullopt;
     Groups groups;
     std::map<std::string, std::string>* current = nullptr;
@@ -193,7 +193,8 @@ std::string desktopFolder() {
     const std::string user = home();
     if (user.empty()) return {};
     std::string configured;
-    if (const std::optional<std::string> bytes = readBytes(configHome() / "user-dirs.dirs")) {
+    if (const std::optional<std::string> bytes =
+            readBytes(configHome() / "user-dirs.dirs", kSettingsFileLimit)) {
         for (const std::string& line : splitLines(*bytes)) {
             const std::string key = "XDG_DESKTOP_DIR=";
             if (line.rfind(key, 0) != 0) continue;
@@ -303,7 +304,7 @@ std::string mimeTypeForName(const std::string& fileName) {
     int bestWeight = -1;
     size_t bestLength = 0;
     for (const fs::path& data : dataDirs()) {
-        const std::optional<std::string> bytes = readBytes(data / "mime/globs2");
+        const std::optional<std::string> bytes = readBytes(data / "mime/globs2", kTextFileLimit);
         if (!bytes) continue;
         for (const std::string& line : splitLines(*bytes)) {
             if (line.empty() || line.front() == '#') continue;
