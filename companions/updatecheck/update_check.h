@@ -23,6 +23,8 @@ struct UpdateCheckParts {
 };
 
 inline constexpr const char* kUpdateListName = "filelist.htm";
+// Longest update list fetched and read, in bytes: a list of the program's files is a few kilobytes.
+inline constexpr size_t kUpdateListLimit = size_t{1} << 20;
 inline constexpr const char* kInstallerName = "Veltrane-Internet-Update";
 inline constexpr const char* kUpdateOffer =
     "An update to the Veltrane 2007 is available.\r\n\r\nWould you like to perform an update now?";
