@@ -26,11 +26,11 @@ inline constexpr size_t kFormsPageLimit = size_t{4} << 20;
 // size, how deep tables nest in tables, how deep blocks (tables, lists, quotes, divisions) nest in
 // blocks, and how many elements and table cells it has in all (a cell of a table nested in n tables
 // counts 2 to the n: laying it out costs that much more).
-inline constexpr size_t kShownPageLimit = size_t{256} << 10;
+inline constexpr size_t kShownPageLimit = size_t{128} << 10;
 inline constexpr int kTableNestingLimit = 4;
 inline constexpr int kBlockNestingLimit = 32;
-inline constexpr size_t kElementLimit = 20000;
-inline constexpr size_t kTableCellLimit = 2000;
+inline constexpr size_t kElementLimit = 10000;
+inline constexpr size_t kTableCellLimit = 1000;
 
 // Why the page goes beyond those bounds, for the user; nothing when it keeps to
 // them. Tags are counted as written: one that is never closed counts as open to the end.

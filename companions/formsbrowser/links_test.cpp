@@ -63,8 +63,8 @@ TEST(FormsLinks, APageIsMeasuredByItsTagsAsWritten) {
         {"a \">\" in a quoted value ends no tag",
          "<a title=\"a > b\" href='<table>'>x</a>" + repeat("<table>", 4), nullptr},
         {"a \"<\" that starts no tag", "1 < 2 <= 3 < <", nullptr},
-        {"cells of nested tables weigh more", "<table><tr><td><table>" + repeat("<td>", 1001),
-         "its tables have more cells than 2000"},
+        {"cells of nested tables weigh more", "<table><tr><td><table>" + repeat("<td>", 501),
+         "its tables have more cells than 1000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
