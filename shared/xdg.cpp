@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -266,6 +267,16 @@ std::optional<std::vector<std::string>> execArguments(const DesktopEntry& entry,
         for (++i;; ++i) {
             if (i >= exec.size()) return std::nullopt;  // an unclosed quote
             if (exec[i] == '"') break;
+            // The rules allow no field code inside a quoted argument: such an Exec is unusable, so a
+            // file name is never spliced into a quoted string (which a shell would read as code).
+            if (exec[i] == '%' && i + 1 < exec.size()) {
+                if (std::isalpha(static_cast<unsigned char>(exec[i + 1]))) return std::nullopt;
+                if (exec[i + 1] == '%') {
+                    words.back().text += "%%";
+                    ++i;
+                    continue;
+                }
+            }
             if (exec[i] == '\\' && i + 1 < exec.size() &&
                 std::string_view("\"`$\\").find(exec[i + 1]) != std::string_view::npos)
                 ++i;
