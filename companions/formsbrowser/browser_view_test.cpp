@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +99,36 @@ TEST_F(BrowserWindow, ALinkClickedGoesToTheModelAndTheWindowResizesItsControls) 
     EXPECT_EQ(startOver->x(), qtview::toPixels(6000, view->view(*form)->dpiX()));
     EXPECT_EQ(browser->page()->width(), qtview::toPixels(11900, view->view(*form)->dpiX()));
     EXPECT_EQ(browser->page()->height(), qtview::toPixels(6700, view->view(*form)->dpiY()));
+}
+
+// While a slow server keeps the page from coming, the window shows that it is loading and stays the
+// user's: Stop, clicked with the mouse, ends the wait and leaves the page shown as it was.
+TEST_F(BrowserWindow, WhileThePageLoadsTheWindowSaysSoAndStopEndsTheWait) {
+    testing::TestServer::Response silent;
+    silent.mode = testing::TestServer::Mode::Silent;
+    server.set(kPagePath, silent);
+    downloadLimits().transfer = std::chrono::milliseconds(8000);
+    auto* startOver = qobject_cast<QPushButton*>(view->view(*form)->widget(form->Command1));
+    auto* stop = qobject_cast<QPushButton*>(view->view(*form)->widget(form->Command3));
+    auto* loading = qobject_cast<QLabel*>(view->view(*form)->widget(form->Label2));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    QTest::mouseClick(startOver, Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_TRUE(form->loading());
+    EXPECT_TRUE(stop->isVisible());
+    EXPECT_EQ(stop->text(), "Stop");
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_EQ(loading->text(), "Loading the page...");
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->loading());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_TRUE(browser->page()->toPlainText().contains("Sample forms page"));
+    downloadLimits() = DownloadLimits{};
 }
 
 // The most a page may hold within the bounds (tables nested as deep as allowed with as many cells

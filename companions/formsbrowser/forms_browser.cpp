@@ -86,6 +86,8 @@ void FormsBrowserForm::layout() {
 
 void FormsBrowserForm::showLoading(bool on) {
     Label2.setVisible(on);
+    // Above the bar it is written on (labels lie beneath their container's other controls).
+    if (on) Label2.zOrder(0);
     Command3.setVisible(on);
     Timer1.setInterval(on || !stopping_.empty() ? kDownloadCheckInterval : 0);
     Timer1.setEnabled(on || !stopping_.empty());
