@@ -209,10 +209,12 @@ TEST_F(Download, NoServerOrNoFolderIsAFailure) {
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
     ::close(s);
-    EXPECT_FALSE(downloadfile("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x", target(), kBound));
+    EXPECT_FALSE(
+        downloadfile("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x", target(), kBound));
     EXPECT_FALSE(downloadfile("ftp://127.0.0.1/x", target(), kBound));
     server.set("/list", 200, "new");
-    EXPECT_FALSE(downloadfile(server.address("/list"), (folder / "missing" / "filelist.htm").string(), kBound));
+    EXPECT_FALSE(
+        downloadfile(server.address("/list"), (folder / "missing" / "filelist.htm").string(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), "old file\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
 }

@@ -107,8 +107,8 @@ TEST(UpdateCheck, ComparesTheListAndRecordsThatTheServerWasReached) {
          "1\r\n", "a--1\r\nb--2\r\nc--9\r\nd--4\r\n"},
         {"a line without its two hyphens first", 200, "a-1\r\nb--9\r\n", installed, false, "0\r\n", nullptr},
         {"a size that is no number", 200, "a--one\r\n", installed, false, "1\r\n", nullptr},
-        {"a list longer than any update list", 200, "b--5\r\n" + std::string(kUpdateListLimit, 'x'), installed,
-         false, "0\r\n", "(missing)"},
+        {"a list longer than any update list", 200, "b--5\r\n" + std::string(kUpdateListLimit, 'x'),
+         installed, false, "0\r\n", "(missing)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
