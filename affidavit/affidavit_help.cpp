@@ -12,7 +12,8 @@ namespace velt {
 
 AffidavitHelp findAffidavitHelp(const std::string& folder, int row) {
     AffidavitHelp help;
-    const std::optional<std::vector<std::string>> lines = readLines(folder + kAffidavitHelpFile);
+    const std::optional<std::vector<std::string>> lines =
+        readLines(folder + kAffidavitHelpFile, kSettingsFileLimit);
     if (!lines) {
         help.status = AffidavitHelp::Failed;
         return help;

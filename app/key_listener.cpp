@@ -7,8 +7,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
@@ -74,49 +76,96 @@ KeyListener::KeyListener(std::filesystem::path socket) : path_(std::move(socket)
 }
 
 KeyListener::~KeyListener() {
+    for (Connection& connection : connections_)
+        ::close(connection.fd);
     if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(path_.c_str());
 }
 
-bool KeyListener::serveOne(const Handler& handler, std::chrono::milliseconds wait) {
-    if (fd_ < 0) return false;
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;
-    const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) return false;
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::geteuid()) {
-        answer(client, "refused\n");
-        ::close(client);
-        return true;
+// Answers a connection whose request is whole (or, without a handler, drops it) and closes it.
+void KeyListener::finish(Connection& connection, const Handler* handler) {
+    if (handler) {
+        const std::optional<KeyRequest> request = parseKeyRequest(connection.bytes);
+        const KeyHandled handled = request ? (*handler)(*request) : KeyHandled::NoWindow;
+        answer(connection.fd, handled == KeyHandled::Done   ? "done\n"
+                              : handled == KeyHandled::Kept ? "kept\n"
+                                                            : "no window\n");
     }
-    // The request: read until the peer stops writing, at most one second and the size limit.
-    std::string bytes;
-    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
-    bool whole = false;
-    while (bytes.size() <= kKeyRequestLimit) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd c{client, POLLIN, 0};
-        if (left <= 0 || ::poll(&c, 1, static_cast<int>(left)) <= 0) break;
-        char buffer[256];
-        const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            whole = n == 0;
+    ::close(connection.fd);
+    connection.fd = -1;
+}
+
+int KeyListener::serve(const Handler& handler) {
+    if (fd_ < 0) return 0;
+    int finished = 0;
+    // New connections: each one's peer checked at once; the oldest dropped when too many are open.
+    for (;;) {
+        const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
             break;
         }
-        bytes.append(buffer, static_cast<size_t>(n));
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::geteuid()) {
+            answer(client, "refused\n");
+            ::close(client);
+            ++finished;
+            continue;
+        }
+        if (connections_.size() >= kOpenConnections) {
+            finish(connections_.front(), nullptr);
+            connections_.erase(connections_.begin());
+            ++finished;
+        }
+        connections_.push_back({client, Clock::now(), {}});
     }
-    const std::optional<KeyRequest> request = whole ? parseKeyRequest(bytes) : std::nullopt;
-    const KeyHandled handled = request ? handler(*request) : KeyHandled::NoWindow;
-    answer(client, handled == KeyHandled::Done   ? "done\n"
-                   : handled == KeyHandled::Kept ? "kept\n"
-                                                 : "no window\n");
-    ::close(client);
-    return true;
+    // What each has sent so far; a request is whole when its sender stops writing.
+    const Clock::time_point now = Clock::now();
+    for (size_t i = 0; i < connections_.size();) {
+        Connection& c = connections_[i];
+        bool whole = false, broken = false;
+        for (;;) {
+            char buffer[256];
+            const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) whole = true;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) broken = true;
+            if (n <= 0) break;
+            c.bytes.append(buffer, static_cast<size_t>(n));
+            if (c.bytes.size() > kKeyRequestLimit) {
+                whole = true;  // too long: answered as no request
+                break;
+            }
+        }
+        if (!whole && !broken && now - c.taken < kRequestWait) {
+            ++i;
+            continue;
+        }
+        // Taken out of the list before the handler runs: the handler may end the program.
+        Connection done = std::move(c);
+        connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(i));
+        finish(done, whole ? &handler : nullptr);
+        ++finished;
+    }
+    return finished;
+}
+
+bool KeyListener::serveOne(const Handler& handler, std::chrono::milliseconds wait) {
+    if (fd_ < 0) return false;
+    const Clock::time_point deadline = Clock::now() + wait;
+    for (;;) {
+        if (serve(handler) > 0) return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        std::vector<pollfd> watched{{fd_, POLLIN, 0}};
+        for (const Connection& c : connections_)
+            watched.push_back({c.fd, POLLIN, 0});
+        // Waking at least every 20 ms, so that a connection past its time is dropped on time.
+        ::poll(watched.data(), watched.size(), static_cast<int>(std::min<long long>(left, 20)));
+    }
 }
 
 std::optional<std::vector<KeyStroke>> parseKeys(std::string_view keys) {

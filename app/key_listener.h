@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,13 +37,35 @@ class KeyListener {
     int fd() const { return fd_; }
     const std::filesystem::path& path() const { return path_; }
 
-    // Takes one connection (waiting at most `wait` for it), reads its request (at most one second),
-    // runs `handler` when the peer is this user, answers and closes. False when no connection came.
+    // Longest a connection may take to send its whole request, from when it is taken; one that has
+    // not sent it by then is dropped.
+    static constexpr std::chrono::milliseconds kRequestWait{1000};
+    // Most connections kept open at once: the one waiting longest is dropped to take a new one.
+    static constexpr size_t kOpenConnections = 32;
+
+    // Serves what has arrived, never waiting: takes the connections waiting at the socket, reads
+    // what each has sent so far, answers and closes each whose request is whole (running `handler`
+    // when the peer is this user), and drops each that has not sent a whole request within
+    // kRequestWait. Returns how many connections it finished.
+    int serve(const Handler& handler);
+    // Whether connections wait for the rest of their requests: the caller serves again soon (within
+    // a few milliseconds), so that they are answered or dropped in time.
+    bool waiting() const { return !connections_.empty(); }
+    // Serves as serve() does until a connection is finished or `wait` has passed; false when none
+    // was. For callers that may wait.
     bool serveOne(const Handler& handler, std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
   private:
+    struct Connection {
+        int fd = -1;
+        std::chrono::steady_clock::time_point taken;
+        std::string bytes;
+    };
+    void finish(Connection& connection, const Handler* handler);
+
     std::filesystem::path path_;
     int fd_ = -1;
+    std::vector<Connection> connections_;
 };
 
 // Keys in the keystroke notation: "%" Alt, "^" Ctrl, "+" Shift before a key; a key is one letter,

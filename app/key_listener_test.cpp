@@ -2,18 +2,22 @@
 #include "app/key_listener.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "shared/text_file.h"
@@ -128,6 +132,108 @@ TEST(KeyRequests, ASocketLeftByAnEndedProgramIsReplacedAndNothingElseIs) {
     fs::create_directory_symlink(runtime / "elsewhere", runtime / "linked");
     KeyListener linked(runtime / "linked" / "velt07.socket");
     EXPECT_FALSE(linked.listening());
+}
+
+// A connection to the socket that sends nothing, left open; -1 when the socket did not take it.
+int idleConnection(const fs::path& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socket.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Idle connections by the hundred never hold the window's thread: every serve returns at once, a
+// real request among them is handled at once, and each idle one is dropped after its time.
+TEST(KeyRequests, IdleConnectionsNeverHoldTheWindowsThread) {
+    testing::TempFolder runtime;
+    KeyListener listener(runtime / "veltrane" / "velt07.socket");
+    ASSERT_TRUE(listener.listening());
+    // Room for the idle connections' descriptors of both ends.
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const int idleCount = static_cast<int>(std::min<rlim_t>(1000, files.rlim_cur - 200));
+    int handled = 0;
+    const KeyListener::Handler handler = [&](const KeyRequest&) {
+        ++handled;
+        return true;
+    };
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    auto serve = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        listener.serve(handler);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    };
+    std::vector<int> idle;
+    const auto opened = std::chrono::steady_clock::now();
+    while (static_cast<int>(idle.size()) < idleCount && std::chrono::steady_clock::now() - opened < 20s) {
+        const int fd = idleConnection(listener.path());
+        if (fd >= 0) idle.push_back(fd);
+        serve();
+    }
+    ASSERT_EQ(static_cast<int>(idle.size()), idleCount);
+    EXPECT_LE(std::chrono::steady_clock::now() - opened, 10s);
+
+    const auto asked = std::chrono::steady_clock::now();
+    auto sent = std::async(std::launch::async, [&] {
+        return sendKeyRequest({"VELTRANE", "%{F9}"}, 5s, listener.path());
+    });
+    while (sent.wait_for(0ms) != std::future_status::ready && std::chrono::steady_clock::now() - asked < 5s) {
+        serve();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(sent.get(), KeySendResult::Done);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+    EXPECT_EQ(handled, 1);
+    EXPECT_LT(slowest, 50ms);
+
+    // Past their time the idle ones still open are dropped: their ends read the close.
+    std::this_thread::sleep_for(KeyListener::kRequestWait + 50ms);
+    serve();
+    EXPECT_FALSE(listener.waiting());
+    for (int fd : idle) {
+        char byte = 0;
+        pollfd p{fd, POLLIN, 0};
+        EXPECT_EQ(::poll(&p, 1, 0), 1);
+        EXPECT_EQ(::recv(fd, &byte, 1, 0), 0);
+        ::close(fd);
+    }
+}
+
+// A velt07 that takes no connection (its queue full) keeps the sender no longer than the connect
+// wait; one that takes it and never answers, no longer than the reply wait.
+TEST(KeyRequests, TheSenderWaitsOnlyItsTimeLimits) {
+    testing::TempFolder runtime;
+    const fs::path socket = runtime / "velt07.socket";
+    const int stuck = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socket.c_str());
+    ASSERT_EQ(::bind(stuck, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(stuck, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 8; ++i)
+        if (const int fd = idleConnection(socket); fd >= 0) queued.push_back(fd);
+    ASSERT_EQ(idleConnection(socket), -1) << "the queue is full";
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sendKeyRequest({"VELTRANE", "%{F9}"}, 5s, socket, 300ms), KeySendResult::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+    for (int fd : queued)
+        ::close(fd);
+    // Taken now (the queue has room again) but never answered.
+    const int taker = ::accept4(stuck, nullptr, nullptr, SOCK_CLOEXEC);
+    if (taker >= 0) ::close(taker);
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sendKeyRequest({"VELTRANE", "%{F9}"}, 300ms, socket, 300ms), KeySendResult::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ::close(stuck);
 }
 
 struct Velt07 : ::testing::Test {

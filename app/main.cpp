@@ -2,6 +2,7 @@
 // real dialogs and desktop and shows them through the Qt front end.
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -28,15 +29,22 @@ int main(int argc, char** argv) {
     program.onEnded = [] { QApplication::quit(); };
     qtview::ScreenView view(program.screen());
 
-    // Keys for our windows from the user's other programs (the update check's Alt+F9).
+    // Keys for our windows from the user's other programs (the update check's Alt+F9). Connections
+    // are served without waiting: what has arrived is read when the socket stirs, and while some
+    // wait for the rest of their requests a short timer comes back to them.
     velt::KeyListener keys;
     std::unique_ptr<QSocketNotifier> keyRequests;
+    QTimer keyConnections;
+    keyConnections.setInterval(10);
+    auto serveKeys = [&keys, &program, &keyConnections] {
+        keys.serve([&program](const velt::KeyRequest& request) { return program.keyRequest(request); });
+        if (keys.waiting() && !keyConnections.isActive()) keyConnections.start();
+        if (!keys.waiting()) keyConnections.stop();
+    };
     if (keys.listening()) {
         keyRequests = std::make_unique<QSocketNotifier>(keys.fd(), QSocketNotifier::Read);
-        QObject::connect(keyRequests.get(), &QSocketNotifier::activated, [&keys, &program] {
-            keys.serveOne(
-                [&program](const velt::KeyRequest& request) { return program.keyRequest(request); });
-        });
+        QObject::connect(keyRequests.get(), &QSocketNotifier::activated, serveKeys);
+        QObject::connect(&keyConnections, &QTimer::timeout, serveKeys);
     }
 
     // Loading the main window is the program's start-up, which may end the program.

@@ -90,7 +90,7 @@ TEST(Questions, EachQuestionHasTheDefaultButtonOfWhatItDoes) {
              v.dialogs.expectMessage(Answer::No);
              ASSERT_TRUE(user::click(v.main->Command11));
          }},
-        {"Do you wish to delete the file... \rSMITH.VLT?", 1,
+        {"Do you wish to delete the file... \rsmith.vlt?", 1,
          [](Velt07& v) {
              ASSERT_TRUE(writeLines(v.folder / "smith.vlt", {"VELT07"}));
              ASSERT_TRUE(user::click(v.main->Command4));

@@ -172,7 +172,8 @@ void Form7::ccolors() {
 // activations leave them, and the district chosen, as they are.
 void Form7::fillDistricts() {
     if (Combo3.listCount() > 0 || Combo4.listCount() > 0) return;
-    const std::optional<std::vector<std::string>> lines = readLines(windows_.folder() + kSurtaxFile);
+    const std::optional<std::vector<std::string>> lines =
+        readLines(windows_.folder() + kSurtaxFile, kSettingsFileLimit);
     if (!lines) return;
     for (const std::string& line : *lines) {
         Combo3.addItem(line);

@@ -1,6 +1,7 @@
 #include "calculation/guideline_table.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -303,8 +304,16 @@ std::optional<double> searchGuidelineTable(std::string_view table, double custod
 }
 
 std::optional<double> guidelinePercent(const char* path, double custodial, double payer) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Opened without waiting and read only when it is a regular file of a table's size, so a named
+    // pipe, a device or an endless file in its place counts as a damaged table.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > kTableLimit) {
+        ::close(fd);
+        return std::nullopt;
+    }
     // A table is a few kilobytes: one read normally takes it whole, and a read that does not fill
     // the buffer has reached the end of the file.
     char buffer[16384];
@@ -314,12 +323,12 @@ std::optional<double> guidelinePercent(const char* path, double custodial, doubl
         return searchGuidelineTable(std::string_view(buffer, static_cast<size_t>(n)), custodial, payer);
     }
     std::string bytes;
-    while (n > 0) {
+    while (n > 0 && bytes.size() <= kTableLimit) {
         bytes.append(buffer, static_cast<size_t>(n));
         n = ::read(fd, buffer, sizeof buffer);
     }
     ::close(fd);
-    if (n < 0) return std::nullopt;
+    if (n < 0 || bytes.size() > kTableLimit) return std::nullopt;
     return searchGuidelineTable(bytes, custodial, payer);
 }
 

@@ -29,7 +29,11 @@ double wholeDollarsUp(double monthly);
 // when the text ends before the search does.
 std::optional<double> searchGuidelineTable(std::string_view table, double custodial, double payer);
 
-// The same over a table file; nothing when the file is missing or unreadable, or ends too soon.
+// Longest table file read, in bytes: a table of 64 records is a few kilobytes.
+inline constexpr size_t kTableLimit = size_t{1} << 20;
+
+// The same over a table file; nothing when the file is missing or unreadable (not a regular file, or
+// longer than kTableLimit), or ends too soon.
 std::optional<double> guidelinePercent(const char* path, double custodial, double payer);
 
 // Minimum monthly support by number of support children (1: 50, 2: 75, 3: 100, more: 125); 0 for

@@ -26,7 +26,7 @@ std::optional<std::string> network(ui::Dialogs& dialogs, const std::string& prog
                                    const std::string& machineFolder) {
     const std::filesystem::path remembered =
         std::filesystem::path(withSeparator(machineFolder)) / kNetworkFile;
-    const std::optional<std::vector<std::string>> lines = readLines(remembered);
+    const std::optional<std::vector<std::string>> lines = readLines(remembered, kSettingsFileLimit);
     if (lines && !lines->empty() && removeLeftover(programFolder)) return lines->front();
 
     if (dialogs.msgBox("ARE YOU ON A NETWORK?", ui::Buttons::YesNo, ui::Icon::None, 0, "Configuration") ==

@@ -500,7 +500,7 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
     }
     std::vector<std::string> lines;
     Status status = clientfile::buildClientFile(head, windows.affidavitLists(), main.List2.items(), lines);
-    if (status) status = replaceFile(path, toWindows1252(joinLines(lines)), writer);
+    if (status) status = replaceUserFile(path, toWindows1252(joinLines(lines)), writer);
     if (!status) {
         dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
         return false;

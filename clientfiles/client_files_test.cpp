@@ -20,6 +20,7 @@
 #include "mainscreen/clear_case.h"
 #include "shared/sample_tables.h"
 #include "shared/testing/ordinary_user.h"
+#include "shared/testing/special_files.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
@@ -761,6 +762,35 @@ TEST_F(SavingAsAUser, ALinkStaysALinkAndItsFileHoldsTheNewCase) {
     EXPECT_EQ(modeOf(path("elsewhere/real.vlt")), 0640u);
     EXPECT_EQ(names(), (std::vector<std::string>{"elsewhere", "link.vlt"}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files / "elsewhere"), {}), 1);
+}
+
+// A link is followed only to a file that is there; a link to a pipe, a socket or a name nothing has,
+// and a pipe or socket itself, are not written to nor replaced, and the user is told.
+TEST_F(SavingAsAUser, ALinkToAnythingButAFileIsNotFollowed) {
+    using testing::Intruder;
+    for (const Intruder intruder : {Intruder::LinkToFifo, Intruder::LinkToSocket, Intruder::DanglingLink,
+                                    Intruder::Fifo, Intruder::Socket, Intruder::LinkToFile}) {
+        SCOPED_TRACE(testing::describe(intruder));
+        testing::TempFolder aside;
+        testing::giveToOrdinaryUser(aside.path());
+        ASSERT_TRUE(testing::plant(intruder, files / "case.vlt", aside.path()));
+        for (const auto& entry : std::filesystem::directory_iterator(aside.path()))
+            testing::giveToOrdinaryUser(entry.path());
+        const bool shown = std::filesystem::exists(files / "case.vlt");
+        if (intruder == Intruder::LinkToFile) {
+            EXPECT_TRUE(saveAsUser("case.vlt", shown, "has been saved"));
+            EXPECT_EQ(opened(path("case.vlt")), "New case");
+            main().Text1.setText("New case");
+            continue;
+        }
+        EXPECT_FALSE(
+            saveAsUser("case.vlt", shown,
+                       intruder == Intruder::DanglingLink ? "which is not there" : "has not been replaced"));
+        std::string why;
+        EXPECT_TRUE(testing::untouched(intruder, files / "case.vlt", aside.path(), why)) << why;
+        EXPECT_EQ(names(), std::vector<std::string>{"case.vlt"});
+        std::filesystem::remove(files / "case.vlt");
+    }
 }
 
 TEST_F(SavingAsAUser, NamesUpToTheLongestTheFolderTakesSaveAndReopen) {

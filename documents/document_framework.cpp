@@ -99,6 +99,8 @@ Status writeTemporaryDocument(const std::string& programFolder, const std::strin
     // the preview never reads half a document and an older one stays when writing fails.
     const std::string path = withSeparator(programFolder) + fileName;
     const std::string bytes = temporaryFileBytes(fhh);
+    // Only a document of our own is replaced: a link, a folder or a pipe in its place stays as it is.
+    if (Status place = ownFilePlace(path); !place) return place;
     std::string scratch = withSeparator(programFolder) + ".~vlt-XXXXXX";
     const int fd = ::mkstemp(scratch.data());
     if (fd < 0) return Status::failure("Cannot write to the folder of " + path + ": " + std::strerror(errno));
@@ -113,12 +115,16 @@ Status writeTemporaryDocument(const std::string& programFolder, const std::strin
         done += static_cast<size_t>(n);
     }
     const int saved = errno;
-    if (::close(fd) != 0 || done != bytes.size() || ::rename(scratch.c_str(), path.c_str()) != 0) {
+    if (::close(fd) != 0 || done != bytes.size()) {
         const int reason = done != bytes.size() ? saved : errno;
         ::unlink(scratch.c_str());
         return Status::failure("Cannot write " + path + ": " + std::strerror(reason));
     }
-    return {};
+    Status place = ownFilePlace(path);
+    if (place && ::rename(scratch.c_str(), path.c_str()) != 0)
+        place = Status::failure("Cannot write " + path + ": " + std::strerror(errno));
+    if (!place) ::unlink(scratch.c_str());
+    return place;
 }
 
 std::string helpViewingText() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "shared/testing/special_files.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
 
@@ -94,6 +95,19 @@ TEST(DocumentFramework, TheTemporaryFileEndsWithCrLfAfterTheClosing) {
     std::filesystem::create_directory(folder / "~form2.rtf");
     EXPECT_FALSE(writeTemporaryDocument(folder.folder(), "~form2.rtf", "{}"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "~form2.rtf"));
+
+    // Nothing but a regular file is replaced: a link (to a file of the user's or to nothing), a pipe
+    // or a socket in the document's place stays as it is, and no scratch file is left.
+    for (const testing::Intruder intruder : testing::allIntruders()) {
+        SCOPED_TRACE(testing::describe(intruder));
+        testing::TempFolder aside;
+        ASSERT_TRUE(testing::plant(intruder, folder / "~analysis.rtf", aside.path()));
+        EXPECT_FALSE(writeTemporaryDocument(folder.folder(), "~analysis.rtf", form1));
+        std::string why;
+        EXPECT_TRUE(testing::untouched(intruder, folder / "~analysis.rtf", aside.path(), why)) << why;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+        std::filesystem::remove_all(folder / "~analysis.rtf");
+    }
 }
 
 TEST(DocumentFramework, HelpViewingTexts) {

@@ -18,7 +18,7 @@ std::filesystem::path listFile(const std::string& folder) {
 
 std::vector<std::string> readLawyerList(const std::string& folder) {
     std::vector<std::string> entries;
-    const std::optional<std::vector<std::string>> lines = readLines(listFile(folder));
+    const std::optional<std::vector<std::string>> lines = readLines(listFile(folder), kSettingsFileLimit);
     if (!lines) return entries;
     for (const std::string& line : *lines)
         if (!line.empty()) entries.push_back(line);

@@ -2,6 +2,8 @@
 // reads from its socket, with any bytes. The repaired list ends every line in CR LF and repairs to
 // itself; the comparison never reaches outside the program folder; a request that parses encodes
 // back to the same bytes.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,14 +20,28 @@ void check(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-// An empty folder of our own, made once: the names of a list are looked up in it.
-const std::string& programFolder() {
-    static const std::string folder = [] {
+// An empty folder of our own, made once and removed again when the fuzzer ends.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
         char pattern[] = "/tmp/update-list-fuzz-XXXXXX";
         const char* made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/nonexistent") + "/";
-    }();
-    return folder;
+        made_ = made != nullptr;
+        path_ = std::string(made ? made : "/nonexistent") + "/";
+    }
+    ~ProgramFolder() {
+        if (made_) ::rmdir(path_.c_str());
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+    bool made_ = false;
+};
+
+const std::string& programFolder() {
+    static const ProgramFolder folder;
+    return folder.path();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "mainscreen/housekeeping.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -17,14 +20,19 @@ const std::vector<std::string>& suppliedTextFiles() {
 }
 
 bool writeProbe(const std::string& folder) {
-    const std::filesystem::path probe = std::filesystem::path(folder) / "vlttest.txt";
-    if (!writeLines(probe, {"test"})) return false;
-    std::error_code ec;
-    return std::filesystem::remove(probe, ec) && !ec;
+    // A file made anew under a name of its own (no file of the folder is opened, followed or
+    // replaced), and only that file is removed again.
+    std::string probe = (std::filesystem::path(folder) / "vlttest-XXXXXX.txt").string();
+    const int fd = ::mkstemps(probe.data(), 4);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, "test\r\n");
+    const bool closed = ::close(fd) == 0;
+    const bool removed = ::unlink(probe.c_str()) == 0;
+    return written && closed && removed;
 }
 
 bool repairLineEnds(const std::string& path) {
-    const std::optional<std::string> bytes = readBytes(path);
+    const std::optional<std::string> bytes = readBytes(path, kTextFileLimit);
     if (!bytes) return false;
     // Lines end at CR LF or at CR; a file whose lines all hold an LF ends its lines with LF alone.
     std::vector<std::string> lines;
@@ -51,7 +59,8 @@ bool repairLineEnds(const std::string& path) {
 }
 
 void loadSchoolDistricts(Windows& windows) {
-    const std::optional<std::vector<std::string>> lines = readLines(windows.folder() + "vltsrtx.txt");
+    const std::optional<std::vector<std::string>> lines =
+        readLines(windows.folder() + "vltsrtx.txt", kSettingsFileLimit);
     if (!lines) return;
     Form7& credits = windows.form7();
     for (const std::string& line : *lines) {

@@ -27,7 +27,7 @@ std::filesystem::path fileIn(const std::string& folder) {
 }  // namespace
 
 bool readRememberedLines(CaseRecord& record, const std::string& folder) {
-    const std::optional<std::vector<std::string>> lines = readLines(fileIn(folder));
+    const std::optional<std::vector<std::string>> lines = readLines(fileIn(folder), kSettingsFileLimit);
     if (!lines) return false;
     const size_t count = std::min(lines->size(), kLines.size());
     for (size_t i = 0; i < count; ++i)

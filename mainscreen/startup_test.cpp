@@ -2,6 +2,7 @@
 // the exit steps and the temporary documents.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "mainscreen/startup.h"
 #include "shared/folders.h"
 #include "shared/sample_tables.h"
+#include "shared/testing/ordinary_user.h"
+#include "shared/testing/special_files.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/testing/test_day.h"
 #include "shared/text_file.h"
@@ -314,31 +317,148 @@ TEST_F(StartUp, TheStatusLineSaysWhenTheTablesAreTheSuppliedSamples) {
 }
 
 TEST_F(StartUp, AFolderThatRefusesTheWriteProbeSaysSoAndEnds) {
-    // A folder in the way of the probe file makes the probe fail, whoever runs the test.
-    std::filesystem::create_directory(folder / "vlttest.txt");
-    std::filesystem::create_directory(folder / "vlttest.txt" / "x");
+    // A program folder the user may read but not write (as an ordinary user: root writes anywhere).
+    testing::giveToOrdinaryUser(folder.path());
+    testing::giveToOrdinaryUser(current.path());
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const auto tableBefore = readBytes(folder / "vltnoc1");
-    dialogs.expectMessage(ui::Answer::No)
-        .withTextContaining(
-            "An error occured managing important internal files.  The program cannot continue.")
-        .withTitle("Unable to manage critical internal files")
-        .withButtons(ui::Buttons::YesNo)
-        .withDefaultButton(0);
-    dialogs.expectMessage().withText("The Veltrane will now shut down");
-    auto program = start();
-    EXPECT_TRUE(program->ended());
-    EXPECT_EQ(readBytes(folder / "vltnoc1"), tableBefore);
-    EXPECT_FALSE(std::filesystem::exists(current / "vltupdateflag.txt"));
+    const int status = testing::runAsOrdinaryUser([&] {
+        dialogs.expectMessage(ui::Answer::No)
+            .withTextContaining(
+                "An error occured managing important internal files.  The program cannot continue.")
+            .withTitle("Unable to manage critical internal files")
+            .withButtons(ui::Buttons::YesNo)
+            .withDefaultButton(0);
+        dialogs.expectMessage().withText("The Veltrane will now shut down");
+        auto program = start();
+        if (!program->ended()) return 1;
+        if (readBytes(folder / "vltnoc1") != tableBefore) return 2;
+        if (std::filesystem::exists(current / "vltupdateflag.txt")) return 3;
 
-    // Yes with no browser to be had: the browser message, and start-up goes on.
-    desktop.openUrlResult = false;
-    dialogs.expectMessage(ui::Answer::Yes).withTitle("Unable to manage critical internal files");
-    dialogs.expectMessage()
-        .withTextContaining("Unable to load your internet browser.")
-        .withTitle("Veltrane 2007 - Internet Support");
-    program = start();
-    EXPECT_FALSE(program->ended());
-    EXPECT_EQ(readLines(current / "vltupdateflag.txt"), std::vector<std::string>{"0"});
+        // Yes with no browser to be had: the browser message, and start-up goes on.
+        desktop.openUrlResult = false;
+        dialogs.expectMessage(ui::Answer::Yes).withTitle("Unable to manage critical internal files");
+        dialogs.expectMessage()
+            .withTextContaining("Unable to load your internet browser.")
+            .withTitle("Veltrane 2007 - Internet Support");
+        program = start();
+        if (program->ended()) return 4;
+        if (readLines(current / "vltupdateflag.txt") != std::vector<std::string>{"0"}) return 5;
+        for (const auto& record : dialogs.records())
+            if (!record.expected) return 6;
+        return dialogs.records().size() == 4 ? 0 : 7;
+    });
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(status, 0);
+}
+
+// The probe makes a file of its own: a file of the user's, or a link to one, under the name the
+// probe once used is neither written nor removed, and the probe leaves nothing behind.
+TEST_F(StartUp, TheWriteProbeTouchesNoFileButItsOwn) {
+    testing::TempFolder aside;
+    ASSERT_TRUE(testing::plant(testing::Intruder::LinkToFile, folder / "vlttest.txt", aside.path()));
+    ASSERT_TRUE(writeLines(folder / "vlttest-000000.txt", {"the user's notes"}));
+    ASSERT_TRUE(writeProbe(folder.folder()));
+    start();
+    std::string why;
+    EXPECT_TRUE(testing::untouched(testing::Intruder::LinkToFile, folder / "vlttest.txt", aside.path(), why))
+        << why;
+    EXPECT_EQ(readLines(folder / "vlttest-000000.txt"), std::vector<std::string>{"the user's notes"});
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_TRUE(name == "vlttest.txt" || name == "vlttest-000000.txt" || name.rfind("vlttest", 0) != 0)
+            << name;
+    }
+}
+
+// The files start-up writes (the remembered lines and the password setting when missing, the update
+// flag, the line-end repair of the supplied files) are never written through a link and never put in
+// place of a pipe, a socket or a folder: such a file is passed over, and start-up goes on.
+TEST_F(StartUp, NoFileOfTheProgramIsWrittenThroughALinkOrInPlaceOfAnythingButAFile) {
+    const std::string lineFeeds = "1\nHelp\nx\nline\n@\n";
+    for (const testing::Intruder intruder : testing::allIntruders()) {
+        SCOPED_TRACE(testing::describe(intruder));
+        testing::TempFolder aside;
+        const std::vector<std::filesystem::path> places = {
+            folder / "vltmem.txt", folder / "vlt-passcheck.txt", current / "vltupdateflag.txt",
+            folder / "vlthelp.txt", folder / "vltnoc2"};
+        for (const auto& place : places)
+            ASSERT_TRUE(testing::plant(intruder, place, aside.path(), lineFeeds));
+        auto program = start();
+        ASSERT_FALSE(program->ended());
+        program->form1().show();
+        EXPECT_TRUE(program->form1().visible());
+        for (const auto& place : places) {
+            std::string why;
+            EXPECT_TRUE(testing::untouched(intruder, place, aside.path(), why, lineFeeds))
+                << place.filename() << ": " << why;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_NE(entry.path().filename().string().rfind(".~vlt", 0), 0u) << entry.path();
+    }
+}
+
+// Every file start-up reads, one at a time as a named pipe nobody writes to, as a file far beyond any
+// such file's size (sparse, so it costs no disk) and as a folder: start-up ends at once, as with the
+// file missing or damaged, and the main window shows.
+TEST_F(StartUp, AFileStartUpReadsThatIsAPipeHugeOrAFolderHoldsNothingUp) {
+    const std::vector<std::filesystem::path> files = {folder / "vlt-website.txt",
+                                                      folder / "vlt-firmname.txt",
+                                                      folder / "vltmem.txt",
+                                                      folder / "vlt2007f.ini",
+                                                      folder / "vlthelp.txt",
+                                                      folder / "vltsrtx.txt",
+                                                      folder / "guidelines.rtf",
+                                                      folder / "vlttxfont.txt",
+                                                      folder / "vltnoc1",
+                                                      folder / "vltnoc2",
+                                                      folder / "vltnoc3",
+                                                      folder / "vltnoc4",
+                                                      folder / "vltnoc5",
+                                                      folder / "vlthistory.txt",
+                                                      folder / "affhelp.txt",
+                                                      folder / "index.htm",
+                                                      folder / "vlt-passcheck.txt",
+                                                      folder / "vlt-autoupdateconfig.txt",
+                                                      folder / "vlt-weekly.txt",
+                                                      folder / "vlt-medpercent.txt",
+                                                      current / "vltupdateflag.txt",
+                                                      current / "vlt-ccolor.txt",
+                                                      current / "vlt-viewsize.txt"};
+    enum class Kind { Pipe, Huge, Folder };
+    for (const Kind kind : {Kind::Pipe, Kind::Huge, Kind::Folder}) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.filename().string() + (kind == Kind::Pipe   ? " as a pipe"
+                                                     : kind == Kind::Huge ? " of 100 MB"
+                                                                          : " as a folder"));
+            const std::optional<std::string> before = readBytes(file);
+            std::error_code ec;
+            std::filesystem::remove_all(file, ec);
+            if (kind == Kind::Pipe) {
+                ASSERT_TRUE(testing::makeFifo(file));
+            }
+            if (kind == Kind::Huge) {
+                ASSERT_TRUE(writeLines(file, {"1"}));
+                std::filesystem::resize_file(file, size_t{100} << 20);
+            }
+            if (kind == Kind::Folder) {
+                ASSERT_TRUE(std::filesystem::create_directory(file));
+            }
+            const auto began = std::chrono::steady_clock::now();
+            auto program = start();
+            ASSERT_FALSE(program->ended());
+            program->form1().show();
+            EXPECT_TRUE(program->form1().visible());
+            EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+            EXPECT_EQ(program->form1().Label95.caption(), "$50.00");
+            std::filesystem::remove_all(file, ec);
+            if (before) {
+                ASSERT_TRUE(replaceFile(file, *before));
+            }
+            ASSERT_TRUE(dialogs.records().empty() || dialogs.records().back().expected);
+        }
+    }
 }
 
 TEST_F(StartUp, TheTemporaryDocumentsOfAnEarlierRunAreGone) {

@@ -11,7 +11,7 @@ namespace velt {
 HelpLookup findhelp(const std::string& folder, const std::string& fileName, int topic) {
     HelpLookup result;
     const std::optional<std::vector<std::string>> lines =
-        readLines(std::filesystem::path(withSeparator(folder) + fileName));
+        readLines(std::filesystem::path(withSeparator(folder) + fileName), kSettingsFileLimit);
     if (!lines) {
         result.status = HelpLookup::Unavailable;
         return result;

@@ -53,24 +53,52 @@ std::filesystem::path keySocketPath() {
 }
 
 KeySendResult sendKeyRequest(const KeyRequest& request, std::chrono::milliseconds wait,
-                             const std::filesystem::path& socket) {
-    const Clock::time_point deadline = Clock::now() + wait;
+                             const std::filesystem::path& socket, std::chrono::milliseconds connectWait) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string path = socket.string();
     if (path.size() >= sizeof address.sun_path) return KeySendResult::NoProgram;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: a velt07 whose queue of connections is full keeps the sender no longer than the
+    // connect wait.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return KeySendResult::NoProgram;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return KeySendResult::NoProgram;
+    const Clock::time_point connectDeadline = Clock::now() + connectWait;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EINPROGRESS) {
+            ::close(fd);
+            return KeySendResult::NoProgram;
+        }
+        if (errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (::poll(&p, 1, remainingMs(connectDeadline)) > 0 &&
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+                break;
+            ::close(fd);
+            return error != 0 ? KeySendResult::NoProgram : KeySendResult::TimedOut;
+        }
+        if (remainingMs(connectDeadline) == 0) {
+            ::close(fd);
+            return KeySendResult::TimedOut;
+        }
+        ::poll(nullptr, 0, std::min(10, remainingMs(connectDeadline)));
     }
+    const Clock::time_point deadline = Clock::now() + wait;
     const std::string bytes = encodeKeyRequest(request);
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, remainingMs(deadline)) > 0) continue;
+            ::close(fd);
+            return KeySendResult::TimedOut;
+        }
         if (n <= 0) {
             ::close(fd);
             return KeySendResult::NoWindow;
@@ -89,7 +117,7 @@ KeySendResult sendKeyRequest(const KeyRequest& request, std::chrono::millisecond
         }
         char buffer[64];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         if (n <= 0) break;  // closed: velt07 is done with the request
         if (answer.size() < 64) answer.append(buffer, static_cast<size_t>(n));
     }

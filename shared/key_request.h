@@ -49,12 +49,18 @@ enum class KeySendResult {
     Done,       // velt07 handled the keys and closed the connection
     NoWindow,   // velt07 runs but has no such window, or refused the request
     NoProgram,  // nobody listens
-    TimedOut,   // no answer within the wait
+    TimedOut,   // the connection not taken, or no answer, within the wait
     Kept,       // velt07 was asked to end for an update and the user kept it running
 };
 
-// Sends one request and waits (at most `wait`) until velt07 has handled it and closed the connection.
+// Longest the sender waits for velt07 to take its connection.
+inline constexpr std::chrono::milliseconds kKeyConnectWait{2000};
+
+// Sends one request and waits until velt07 has handled it and closed the connection: at most
+// `connectWait` for velt07 to take the connection (a velt07 that takes none, its queue full, is
+// TimedOut), then at most `wait` for the request to go out and the answer to come.
 KeySendResult sendKeyRequest(const KeyRequest& request, std::chrono::milliseconds wait,
-                             const std::filesystem::path& socket = keySocketPath());
+                             const std::filesystem::path& socket = keySocketPath(),
+                             std::chrono::milliseconds connectWait = kKeyConnectWait);
 
 }  // namespace velt

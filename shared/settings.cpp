@@ -6,7 +6,7 @@
 namespace velt {
 
 std::vector<std::string> readSetting(const std::filesystem::path& path) {
-    std::optional<std::vector<std::string>> lines = readLines(path);
+    std::optional<std::vector<std::string>> lines = readLines(path, kSettingsFileLimit);
     return lines ? std::move(*lines) : std::vector<std::string>{};
 }
 

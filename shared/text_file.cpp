@@ -8,8 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace velt {
@@ -136,25 +134,20 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+std::optional<std::string> readBytes(const std::filesystem::path& path, size_t limit) {
+    BoundedRead read = readRegularFile(path, limit);
+    if (read.outcome != BoundedRead::Outcome::Read) return std::nullopt;
+    return std::move(read.bytes);
 }
 
-std::optional<std::string> readText(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = readBytes(path);
+std::optional<std::string> readText(const std::filesystem::path& path, size_t limit) {
+    std::optional<std::string> bytes = readBytes(path, limit);
     if (!bytes) return std::nullopt;
     return fromWindows1252(*bytes);
 }
 
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path) {
-    std::optional<std::string> text = readText(path);
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path, size_t limit) {
+    std::optional<std::string> text = readText(path, limit);
     if (!text) return std::nullopt;
     return splitLines(*text);
 }
@@ -232,27 +225,30 @@ BoundedRead readRegularFile(const std::filesystem::path& path, size_t limit) {
     return result;
 }
 
-Status replaceFile(const std::filesystem::path& path, std::string_view bytes, const ByteWriter& writer) {
-    // A link is followed to the file it names: that file is replaced in its own folder and the link
-    // stays as it is.
-    std::filesystem::path target = path;
-    for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        std::error_code ec;
-        const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
-        if (ec || hops == 40) {
-            errno = ec ? ec.value() : ELOOP;
-            return Status::failure(describeErrno("Cannot replace", path));
-        }
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
+namespace {
+
+const char* kindOf(mode_t mode) {
+    return S_ISLNK(mode)    ? "a symbolic link"
+           : S_ISDIR(mode)  ? "a folder"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "a device";
+}
+
+Status notAFile(const std::filesystem::path& path, mode_t mode) {
+    return Status::failure("The file " + path.string() + " has not been replaced: it is " + kindOf(mode) +
+                           ", not a file; only files are replaced.");
+}
+
+// Writes the bytes beside `target` and renames them over it. `target` is a regular file or nothing
+// (checked by the caller); `path` is the name the user knows.
+Status replaceAt(const std::filesystem::path& path, const std::filesystem::path& target,
+                 std::string_view bytes, const ByteWriter& writer) {
     // An existing file keeps its permission bits, and its owner and group where we may set them; it
     // is only replaced when the user may write to it.
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
-        errno == EACCES)
+    const bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return Status::failure("The file " + path.string() +
                                " is read-only: you may not change it, so it has not been replaced.");
 
@@ -280,7 +276,7 @@ Status replaceFile(const std::filesystem::path& path, std::string_view bytes, co
     }
     // mkstemp creates the file readable by its owner only: a new file gets the user's default mode.
     mode_t mode = 0;
-    if (exists && S_ISREG(old.st_mode)) {
+    if (exists) {
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         mode = old.st_mode & 0777;
     } else {
@@ -290,8 +286,59 @@ Status replaceFile(const std::filesystem::path& path, std::string_view bytes, co
     }
     ::fchmod(fd, mode);
     if (::close(fd) != 0) return fail(describeErrno("Cannot save", path));
+    // The place is looked at once more just before the rename: whatever took it in the meantime, the
+    // rename replaces the name itself and never writes through it.
+    if (Status place = ownFilePlace(target); !place) return fail(place.reason());
     if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(describeErrno("Cannot replace", path));
     return {};
+}
+
+}  // namespace
+
+Status ownFilePlace(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return Status::failure(describeErrno("Cannot replace", path));
+    }
+    if (!S_ISREG(st.st_mode)) return notAFile(path, st.st_mode);
+    return {};
+}
+
+Status replaceFile(const std::filesystem::path& path, std::string_view bytes, const ByteWriter& writer) {
+    if (Status place = ownFilePlace(path); !place) return place;
+    return replaceAt(path, path, bytes, writer);
+}
+
+Status replaceUserFile(const std::filesystem::path& path, std::string_view bytes, const ByteWriter& writer) {
+    // A link is followed to the file it names: that file is replaced in its own folder and the link
+    // stays as it is.
+    std::filesystem::path target = path;
+    bool linked = false;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno != ENOENT) return Status::failure(describeErrno("Cannot replace", path));
+            if (linked)
+                return Status::failure("The file " + path.string() +
+                                       " has not been replaced: it is a symbolic link to " + target.string() +
+                                       ", which is not there; a link is only followed to a file.");
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (!S_ISREG(st.st_mode)) return notAFile(path, st.st_mode);
+            break;
+        }
+        std::error_code ec;
+        const std::filesystem::path link = std::filesystem::read_symlink(target, ec);
+        if (ec || hops == 40) {
+            errno = ec ? ec.value() : ELOOP;
+            return Status::failure(describeErrno("Cannot replace", path));
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+        linked = true;
+    }
+    return replaceAt(path, target, bytes, writer);
 }
 
 Status writeText(const std::filesystem::path& path, std::string_view utf8) {

@@ -8,6 +8,7 @@
 
 #include "shared/settings.h"
 #include "shared/testing/ordinary_user.h"
+#include "shared/testing/special_files.h"
 #include "shared/testing/temp_folder.h"
 
 namespace velt {
@@ -122,7 +123,7 @@ TEST(ReplaceFile, FailsWithoutTrace) {
     TempFolder folder;
     // A folder that does not exist.
     EXPECT_FALSE(replaceFile(folder / "missing" / "x.txt", "x"));
-    // A folder in the way of the name: the rename fails after the write.
+    // A folder in the way of the name is not replaced.
     std::filesystem::create_directory(folder / "taken");
     std::filesystem::create_directory(folder / "taken" / "inside");
     EXPECT_FALSE(replaceFile(folder / "taken", "x"));
@@ -177,27 +178,65 @@ TEST(ReplaceFile, KeepsTheOldFilesModeOwnerAndGroup) {
     EXPECT_EQ(entries(folder).size(), 2u);
 }
 
-TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
+TEST(ReplaceFile, AFileTheUserNamedThroughALinkIsReplacedInItsOwnFolder) {
     TempFolder folder;
     fs::create_directory(folder / "cases");
     ASSERT_TRUE(replaceFile(folder / "cases" / "real.vlt", "old"));
     fs::create_symlink("cases/real.vlt", folder / "link.vlt");
     fs::create_symlink("link.vlt", folder / "chain.vlt");
-    ASSERT_TRUE(replaceFile(folder / "chain.vlt", "new"));
+    ASSERT_TRUE(replaceUserFile(folder / "chain.vlt", "new"));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "link.vlt")));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "chain.vlt")));
     EXPECT_EQ(readBytes(folder / "cases" / "real.vlt"), "new");
     EXPECT_EQ(entries(folder).size(), 3u);
-    // A link whose file is not there yet makes that file.
+    // A new file the user names is made; a link whose file is not there makes none.
+    ASSERT_TRUE(replaceUserFile(folder / "fresh.vlt", "made"));
+    EXPECT_EQ(readBytes(folder / "fresh.vlt"), "made");
     fs::create_symlink("cases/later.vlt", folder / "ahead.vlt");
-    ASSERT_TRUE(replaceFile(folder / "ahead.vlt", "made"));
-    EXPECT_EQ(readBytes(folder / "cases" / "later.vlt"), "made");
+    const Status ahead = replaceUserFile(folder / "ahead.vlt", "made");
+    EXPECT_FALSE(ahead);
+    EXPECT_NE(ahead.reason().find("which is not there"), std::string::npos) << ahead.reason();
+    EXPECT_FALSE(fs::exists(folder / "cases" / "later.vlt"));
     // A loop of links is no file to replace.
     fs::create_symlink("loop2", folder / "loop1");
     fs::create_symlink("loop1", folder / "loop2");
-    const Status loop = replaceFile(folder / "loop1", "x");
+    const Status loop = replaceUserFile(folder / "loop1", "x");
     EXPECT_FALSE(loop);
     EXPECT_NE(loop.reason().find("symbolic links"), std::string::npos) << loop.reason();
+}
+
+// Whatever stands in the place of a file: the program's own files replace only a regular file, the
+// user's files follow a link to a regular file only; neither writes through, replaces or makes
+// anything else, and neither leaves a file behind.
+TEST(ReplaceFile, NothingButARegularFileIsWrittenOrReplaced) {
+    using testing::Intruder;
+    for (const Intruder intruder : testing::allIntruders()) {
+        SCOPED_TRACE(testing::describe(intruder));
+        TempFolder folder;
+        TempFolder aside;
+        const fs::path path = folder / "vlt-weekly.txt";
+        ASSERT_TRUE(testing::plant(intruder, path, aside.path()));
+        const Status own = writeLines(path, {"0"});
+        EXPECT_FALSE(own);
+        EXPECT_NE(own.reason().find("has not been replaced"), std::string::npos) << own.reason();
+        std::string why;
+        EXPECT_TRUE(testing::untouched(intruder, path, aside.path(), why)) << why;
+
+        const Status users = replaceUserFile(path, "new case\r\n");
+        if (intruder == Intruder::LinkToFile) {
+            EXPECT_TRUE(users) << users.reason();
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+            EXPECT_EQ(readBytes(path), "new case\r\n");
+        } else {
+            EXPECT_FALSE(users);
+            EXPECT_TRUE(testing::untouched(intruder, path, aside.path(), why)) << why;
+        }
+        EXPECT_EQ(entries(folder), std::vector<std::string>{"vlt-weekly.txt"});
+        EXPECT_EQ(entries(aside).size(), intruder == Intruder::DanglingLink || intruder == Intruder::Fifo ||
+                                                 intruder == Intruder::Socket || intruder == Intruder::Folder
+                                             ? 0u
+                                             : 1u);
+    }
 }
 
 TEST(ReplaceFile, EveryNameTheFolderTakesCanBeWritten) {
@@ -275,6 +314,31 @@ TEST(Settings, MissingOrUnreadableMeansTheDefault) {
     EXPECT_EQ(readSettingNumber(folder / "vlt-weekly.txt", 0), 1);
     ASSERT_TRUE(writeSetting(folder / "empty.txt", {}));
     EXPECT_EQ(readSettingValue(folder / "empty.txt", "d"), "d");
+}
+
+// A named pipe nobody writes to, a file beyond a settings file's bound (sparse: it costs no disk) and
+// a link to either are the default at once, as a missing file is; a file just inside the bound reads.
+TEST(Settings, APipeOrAnOversizedFileIsTheDefaultAtOnce) {
+    TempFolder folder;
+    ASSERT_TRUE(testing::makeFifo(folder / "pipe.txt"));
+    fs::create_symlink(folder / "pipe.txt", folder / "to-pipe.txt");
+    for (const auto& [name, size] : {std::pair<const char*, size_t>{"huge.txt", size_t{100} << 20},
+                                     {"just-over.txt", kSettingsFileLimit + 1}}) {
+        ASSERT_TRUE(writeSetting(folder / name, {"1"}));
+        fs::resize_file(folder / name, size);
+    }
+    fs::create_symlink(folder / "huge.txt", folder / "to-huge.txt");
+    for (const char* name : {"pipe.txt", "to-pipe.txt", "huge.txt", "just-over.txt", "to-huge.txt"}) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(readSettingNumber(folder / name, 7), 7);
+        EXPECT_TRUE(readSetting(folder / name).empty());
+        EXPECT_FALSE(readLines(folder / name, kSettingsFileLimit));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    ASSERT_TRUE(writeSetting(folder / "full.txt", {"1"}));
+    fs::resize_file(folder / "full.txt", kSettingsFileLimit);
+    EXPECT_EQ(readSettingNumber(folder / "full.txt", 7), 1);
 }
 
 }  // namespace

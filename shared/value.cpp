@@ -9,6 +9,10 @@ double Value::textNum() const {
     return 0.0;
 }
 
+void Value::clear() {
+    v_ = std::monostate{};
+}
+
 std::string Value::str() const {
     if (const double* n = std::get_if<double>(&v_)) return numberText(*n);
     if (const std::string* s = std::get_if<std::string>(&v_)) return *s;

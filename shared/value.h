@@ -30,7 +30,9 @@ class Value {
     // The value as text: empty is "", a number its plain number text (see numberText()).
     std::string str() const;
 
-    void clear() { v_ = std::monostate{}; }
+    // Out of line: inlined into a caller that has just put a number in, GCC 12 takes the variant's
+    // reset of a text it cannot hold for a read of an uninitialised one (-Wmaybe-uninitialized).
+    void clear();
 
     // A number put in place of the value.
     Value& operator=(double n) {

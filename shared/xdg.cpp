@@ -89,7 +89,7 @@ std::string unescapeValue(std::string_view value) {
 // The groups of an ini-style file: group name -> key -> value (unescaped; localised keys left out).
 using Groups = std::map<std::string, std::map<std::string, std::string>>;
 std::optional<Groups> readGroups(const fs::path& file) {
-    const std::optional<std::string> bytes = readBytes(file);
+    const std::optional<std::string> bytes = readBytes(file, kSettingsFileLimit);
     if (!bytes) return std::nullopt;
     Groups groups;
     std::map<std::string, std::string>* current = nullptr;
@@ -195,7 +195,8 @@ namespace {
 // A folder named in user-dirs.dirs ("XDG_DESKTOP_DIR"), "$HOME" put in; "" when it names none.
 std::string userDirectory(const std::string& name, const std::string& user) {
     std::string configured;
-    if (const std::optional<std::string> bytes = readBytes(configHome() / "user-dirs.dirs")) {
+    if (const std::optional<std::string> bytes =
+            readBytes(configHome() / "user-dirs.dirs", kSettingsFileLimit)) {
         for (const std::string& line : splitLines(*bytes)) {
             const std::string key = name + "=";
             if (line.rfind(key, 0) != 0) continue;
@@ -285,6 +286,16 @@ std::optional<std::vector<std::string>> execArguments(const DesktopEntry& entry,
         for (++i;; ++i) {
             if (i >= exec.size()) return std::nullopt;  // an unclosed quote
             if (exec[i] == '"') break;
+            // The rules allow no field code inside a quoted argument: such an Exec is unusable, so a
+            // file name is never spliced into a quoted string (which a shell would read as code).
+            if (exec[i] == '%' && i + 1 < exec.size()) {
+                if (std::isalpha(static_cast<unsigned char>(exec[i + 1]))) return std::nullopt;
+                if (exec[i + 1] == '%') {
+                    words.back().text += "%%";
+                    ++i;
+                    continue;
+                }
+            }
             if (exec[i] == '\\' && i + 1 < exec.size() &&
                 std::string_view("\"`$\\").find(exec[i + 1]) != std::string_view::npos)
                 ++i;
@@ -323,7 +334,7 @@ std::string mimeTypeForName(const std::string& fileName) {
     int bestWeight = -1;
     size_t bestLength = 0;
     for (const fs::path& data : dataDirs()) {
-        const std::optional<std::string> bytes = readBytes(data / "mime/globs2");
+        const std::optional<std::string> bytes = readBytes(data / "mime/globs2", kTextFileLimit);
         if (!bytes) continue;
         for (const std::string& line : splitLines(*bytes)) {
             if (line.empty() || line.front() == '#') continue;

@@ -39,7 +39,8 @@ std::optional<DesktopEntry> readDesktopEntry(const std::filesystem::path& file);
 std::optional<std::filesystem::path> findDesktopFile(const std::string& id);
 // Exec= as an argument vector by the desktop-entry rules (quotes and their escapes): %f %F %u %U as a
 // whole argument become `files` (one argument each, none when empty), inside an argument the first
-// file; %% is a "%"; every other field code is dropped. Nothing when Exec is missing or malformed.
+// file; %% is a "%"; every other field code is dropped. Nothing when Exec is missing or malformed,
+// and when a quoted argument holds a field code (the rules do not allow one there).
 std::optional<std::vector<std::string>> execArguments(const DesktopEntry& entry,
                                                       const std::vector<std::string>& files = {});
 // The MIME type of a file name by the shared-mime-info globs (<dataDirs>/mime/globs2): the heaviest,

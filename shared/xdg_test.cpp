@@ -97,6 +97,11 @@ TEST_F(Xdg, FieldCodesTakeTheFilesAsWholeArguments) {
         {"writer 100%%", {}, {{"writer", "100%"}}},
         {"\"/my apps/writer\" -n", {}, {{"/my apps/writer", "-n"}}},
         {"\"/unclosed", {}, std::nullopt},
+        // No field code inside a quoted argument: the file would be spliced into a shell's text.
+        {"sh -c \"cat %f > /dev/null\"", {"$(touch X).rtf"}, std::nullopt},
+        {"writer \"%F\"", {"a"}, std::nullopt},
+        {"writer \"--title=%c\"", {"a"}, std::nullopt},
+        {"sh -c \"echo 100%% done\" %f", {"a.rtf"}, {{"sh", "-c", "echo 100% done", "a.rtf"}}},
         {"", {}, std::nullopt},
     };
     for (const Case& c : cases) {

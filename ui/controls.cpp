@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "shared/text_file.h"
 #include "ui/form.h"
 #include "ui/screen.h"
 #include "ui/text.h"
@@ -725,15 +726,13 @@ void RichTextView::setRtf(const std::string& rtf) {
     changed(Property::RichText);
 }
 bool RichTextView::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::optional<std::string> bytes = velt::readBytes(path, velt::kDocumentFileLimit);
+    if (!bytes) return false;
     ++loads_;
-    if (rtf_ == bytes)
+    if (rtf_ == *bytes)
         changed(Property::RichText);
     else
-        setRtf(bytes);
+        setRtf(*bytes);
     return true;
 }
 void RichTextView::setViewFont(const std::string& name) {

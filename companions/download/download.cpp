@@ -23,16 +23,20 @@ void initialiseCurl() {
 
 struct Sink {
     int fd = -1;
+    size_t limit = 0;
+    size_t written = 0;
     bool failed = false;
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const size_t bytes = size * count;
-    if (!writeAll(sink->fd, std::string_view(data, bytes))) {
+    // A body beyond the bound ends the transfer before any of its excess reaches the disk.
+    if (bytes > sink->limit - sink->written || !writeAll(sink->fd, std::string_view(data, bytes))) {
         sink->failed = true;
         return 0;  // ends the transfer with a write error
     }
+    sink->written += bytes;
     return bytes;
 }
 
@@ -53,7 +57,37 @@ std::optional<std::string> part(CURLU* url, CURLUPart which, unsigned flags = 0)
     return result;
 }
 
-bool transfer(const std::string& address, int fd) {
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+
+}  // namespace
+
+// Lets a stop reach the transfer it belongs to while that runs.
+struct DownloadWake {
+    DownloadWake(DownloadStop* stop, CURLM* multi) : stop_(stop) {
+        if (!stop_) return;
+        std::lock_guard lock(stop_->mutex_);
+        stop_->transfer_ = multi;
+    }
+    ~DownloadWake() {
+        if (!stop_) return;
+        std::lock_guard lock(stop_->mutex_);
+        stop_->transfer_ = nullptr;
+    }
+    static void wake(DownloadStop& stop) {
+        std::lock_guard lock(stop.mutex_);
+        if (stop.transfer_) curl_multi_wakeup(static_cast<CURLM*>(stop.transfer_));
+    }
+    DownloadStop* stop_;
+};
+
+void DownloadStop::request() {
+    requested_ = true;
+    DownloadWake::wake(*this);
+}
+
+namespace {
+
+bool transfer(const std::string& address, int fd, size_t maxBytes, DownloadStop* stop) {
     initialiseCurl();
     Easy easy(curl_easy_init(), &curl_easy_cleanup);
     if (!easy) return false;
@@ -61,7 +95,7 @@ bool transfer(const std::string& address, int fd) {
     // No caller of ours wants a cached copy: the list and the page are read anew each time.
     Headers headers(curl_slist_append(nullptr, "Cache-Control: no-cache"), &curl_slist_free_all);
     if (!headers) return false;
-    Sink sink{fd};
+    Sink sink{fd, maxBytes};
     const DownloadLimits& limits = downloadLimits();
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -74,12 +108,31 @@ bool transfer(const std::string& address, int fd) {
     if (!limits.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, limits.caFile.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.transfer.count()));
+    // A body announced longer than the bound is refused before it comes.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Veltrane 2007");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    if (curl_easy_perform(h) != CURLE_OK || sink.failed) return false;
+
+    // Driven step by step, so that a stop asked for from another thread ends the wait at once.
+    Multi multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK) return false;
+    CURLcode done = CURLE_FAILED_INIT;
+    {
+        DownloadWake wake(stop, multi.get());
+        int running = 1;
+        while (running > 0 && !(stop && stop->requested())) {
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+            if (running > 0 && curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK) break;
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+            if (message->msg == CURLMSG_DONE) done = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), h);
+    if ((stop && stop->requested()) || done != CURLE_OK || sink.failed) return false;
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // Only a success status carries the file; anything else (a redirect left unanswered) is not it.
@@ -93,23 +146,47 @@ DownloadLimits& downloadLimits() {
     return limits;
 }
 
-bool downloadfile(const std::string& address, const std::string& path) {
+bool downloadfile(const std::string& address, const std::string& path, size_t maxBytes, DownloadStop* stop) {
     const std::filesystem::path target(path);
+    if (!ownFilePlace(target)) return false;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string pattern = (folder / ("." + target.filename().string() + ".download-XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
-    bool whole = transfer(address, fd);
+    bool whole = transfer(address, fd, maxBytes, stop);
     whole = ::fsync(fd) == 0 && whole;
     whole = ::close(fd) == 0 && whole;
     if (whole) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::chmod(pattern.c_str(), 0666 & ~mask);
-        whole = ::rename(pattern.c_str(), target.c_str()) == 0;
+        // Looked at again just before the rename, which replaces the name itself, never through it.
+        whole = ownFilePlace(target) && ::rename(pattern.c_str(), target.c_str()) == 0;
     }
     if (!whole) ::unlink(pattern.c_str());
     return whole;
+}
+
+BackgroundDownload::BackgroundDownload(std::string address, std::string path, size_t maxBytes)
+    : address_(std::move(address)), path_(std::move(path)) {
+    initialiseCurl();  // once, on the owner's thread
+    thread_ =
+        std::thread([this, maxBytes] { outcome_ = downloadfile(address_, path_, maxBytes, &stop_) ? 1 : 0; });
+}
+
+BackgroundDownload::~BackgroundDownload() {
+    stop();
+    thread_.join();
+}
+
+std::optional<bool> BackgroundDownload::result() const {
+    const int outcome = outcome_;
+    if (outcome < 0) return std::nullopt;
+    return outcome == 1;
+}
+
+void BackgroundDownload::stop() {
+    stop_.request();
 }
 
 std::optional<AddressParts> addressParts(const std::string& address) {

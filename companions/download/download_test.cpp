@@ -27,6 +27,9 @@ using testing::TempFolder;
 using testing::TestServer;
 namespace fs = std::filesystem;
 
+// The bound the tests name: as large as the update list's.
+constexpr size_t kBound = size_t{1} << 20;
+
 class Download : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -53,7 +56,7 @@ class Download : public ::testing::Test {
 TEST_F(Download, StoresTheWholeBodyAndAsksForAFreshCopy) {
     const std::string body("a--1\r\nb--2\n\0\xff\xe9 end", 17);
     server.set("/2007autoupdate/filelist.htm", 200, body);
-    EXPECT_TRUE(downloadfile(server.address("/2007autoupdate/filelist.htm"), target()));
+    EXPECT_TRUE(downloadfile(server.address("/2007autoupdate/filelist.htm"), target(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), body);
     EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
     ASSERT_EQ(server.requests().size(), 1u);
@@ -70,14 +73,14 @@ TEST_F(Download, FollowsUpToFiveRedirects) {
     }
     server.set("/hop6", 200, "five hops");
     server.set("/hop7", 200, "six hops");
-    EXPECT_TRUE(downloadfile(server.address("/hop1"), target()));
+    EXPECT_TRUE(downloadfile(server.address("/hop1"), target(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), "five hops");
 
     TestServer::Response sixth;
     sixth.status = 302;
     sixth.headers = {"Location: /hop7"};
     server.set("/hop6", sixth);
-    EXPECT_FALSE(downloadfile(server.address("/hop1"), target()));
+    EXPECT_FALSE(downloadfile(server.address("/hop1"), target(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), "five hops");
     EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
 }
@@ -112,11 +115,88 @@ TEST_F(Download, AFailureKeepsTheOldFile) {
         SCOPED_TRACE(c.what);
         server.set("/list", c.response);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(downloadfile(server.address("/list"), target()));
+        EXPECT_FALSE(downloadfile(server.address("/list"), target(), kBound));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
         EXPECT_EQ(readBytes(target()).value_or(""), "old file\r\n");
         EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
     }
+}
+
+// A body longer than the bound, announced or not, ends the download as a failure at once, with the
+// old file kept and nothing partial left; a body of exactly the bound is stored.
+TEST_F(Download, ABodyBeyondItsBoundIsAFailureAndLeavesNothing) {
+    downloadLimits().transfer = std::chrono::milliseconds(8000);
+    TestServer::Response endless;
+    endless.mode = TestServer::Mode::Endless;
+    TestServer::Response announced;
+    announced.body = std::string(1001, 'a');
+    TestServer::Response exact;
+    exact.body = std::string(1000, 'b');
+    TestServer::Response endlessSmall;
+    endlessSmall.mode = TestServer::Mode::Endless;
+    endlessSmall.body = std::string(7, 'c');
+    const struct {
+        const char* what;
+        TestServer::Response response;
+        bool stored;
+    } cases[] = {{"an endless body", endless, false},
+                 {"an endless body in small pieces", endlessSmall, false},
+                 {"a body one byte too long", announced, false},
+                 {"a body of the bound", exact, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.set("/list", c.response);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(downloadfile(server.address("/list"), target(), 1000), c.stored);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(readBytes(target()).value_or(""), c.stored ? c.response.body : "old file\r\n");
+        EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
+        std::ofstream(target()) << "old file\r\n";
+    }
+}
+
+// A download on a thread of its own: its owner is never held up, sees when it ends, and can stop it
+// at once while the server stays silent.
+TEST_F(Download, ADownloadInTheBackgroundEndsOrStopsAtOnce) {
+    downloadLimits().transfer = std::chrono::milliseconds(8000);
+    server.set("/list", 200, "new list");
+    {
+        BackgroundDownload download(server.address("/list"), target(), kBound);
+        for (int i = 0; i < 500 && !download.result(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(download.result(), std::optional<bool>(true));
+    }
+    EXPECT_EQ(readBytes(target()).value_or(""), "new list");
+
+    TestServer::Response silent;
+    silent.mode = TestServer::Mode::Silent;
+    server.set("/list", silent);
+    const auto start = std::chrono::steady_clock::now();
+    BackgroundDownload waiting(server.address("/list"), target(), kBound);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(waiting.result());
+    const auto stopped = std::chrono::steady_clock::now();
+    waiting.stop();
+    for (int i = 0; i < 500 && !waiting.result(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(waiting.result(), std::optional<bool>(false));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::milliseconds(300));
+    EXPECT_EQ(readBytes(target()).value_or(""), "new list");
+    EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
+}
+
+// The downloaded file is one of the program's own: a link in its place is not written through.
+TEST_F(Download, ALinkInTheFilesPlaceStays) {
+    TempFolder aside;
+    std::ofstream(aside / "victim.txt") << "the user's own\r\n";
+    fs::remove(target());
+    fs::create_symlink(aside / "victim.txt", target());
+    server.set("/list", 200, "new list");
+    EXPECT_FALSE(downloadfile(server.address("/list"), target(), kBound));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(target())));
+    EXPECT_EQ(readBytes(aside / "victim.txt").value_or(""), "the user's own\r\n");
+    EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
 }
 
 TEST_F(Download, NoServerOrNoFolderIsAFailure) {
@@ -129,10 +209,12 @@ TEST_F(Download, NoServerOrNoFolderIsAFailure) {
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
     ::close(s);
-    EXPECT_FALSE(downloadfile("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x", target()));
-    EXPECT_FALSE(downloadfile("ftp://127.0.0.1/x", target()));
+    EXPECT_FALSE(
+        downloadfile("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/x", target(), kBound));
+    EXPECT_FALSE(downloadfile("ftp://127.0.0.1/x", target(), kBound));
     server.set("/list", 200, "new");
-    EXPECT_FALSE(downloadfile(server.address("/list"), (folder / "missing" / "filelist.htm").string()));
+    EXPECT_FALSE(
+        downloadfile(server.address("/list"), (folder / "missing" / "filelist.htm").string(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), "old file\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
 }
@@ -208,12 +290,12 @@ TEST_F(Download, RefusesASelfSignedCertificate) {
     SelfSignedServer https(tls.path());
     if (!https.ready()) GTEST_SKIP() << "openssl cannot make or serve a test certificate here";
     downloadLimits().transfer = std::chrono::milliseconds(5000);
-    EXPECT_FALSE(downloadfile(https.address(), target()));
+    EXPECT_FALSE(downloadfile(https.address(), target(), kBound));
     EXPECT_EQ(readBytes(target()).value_or(""), "old file\r\n");
     EXPECT_EQ(names(), std::vector<std::string>{"filelist.htm"});
     // The same server is reached once its certificate is trusted: the refusal was the check.
     downloadLimits().caFile = https.cert();
-    EXPECT_TRUE(downloadfile(https.address(), target()));
+    EXPECT_TRUE(downloadfile(https.address(), target(), kBound));
 }
 
 TEST(WebAddress, LinksResolveAgainstThePage) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "companions/download/download.h"
 #include "companions/download/testing/test_server.h"
 #include "companions/formsbrowser/browser_view.h"
+#include "companions/formsbrowser/links.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
 #include "ui/screen.h"
@@ -39,14 +42,22 @@ struct BrowserWindow : ::testing::Test {
                    "<a href=\"https://www.iowacourts.example/\">Courts</a></body></html>");
         FormsBrowserParts parts;
         parts.programFolder = folder.folder();
-        parts.download = [](const std::string& address, const std::string& path) {
-            return downloadfile(address, path);
+        parts.download = [](const std::string& address, const std::string& path, size_t maxBytes) {
+            return std::make_unique<BackgroundDownload>(address, path, maxBytes);
         };
         form = std::make_unique<FormsBrowserForm>(screen, parts);
         view = std::make_unique<qtview::ScreenView>(screen);
         form->load();
         browser = std::make_unique<qtview::BrowserView>(*view, *form);
         form->show();
+        waitForPage();
+    }
+    // The page comes on a thread of its own; the window's timer notices it (a bounded wait).
+    void waitForPage() {
+        for (int i = 0; i < 500 && form->loading(); ++i) {
+            QTest::qWait(10);
+        }
+        ASSERT_FALSE(form->loading());
         QApplication::processEvents();
     }
     void TearDown() override {
@@ -71,7 +82,7 @@ TEST_F(BrowserWindow, ShowsThePageAndStartOverClickedReloadsItWithTheFocusInTheP
     // The caption fits its button.
     EXPECT_LE(startOver->fontMetrics().horizontalAdvance(startOver->text()), startOver->width());
     QTest::mouseClick(startOver, Qt::LeftButton);
-    QApplication::processEvents();
+    waitForPage();
     EXPECT_EQ(server.count(kPagePath), 2);
     EXPECT_EQ(QApplication::focusWidget(), browser->page());
     EXPECT_EQ(screen.focusedControl(), &form->WebBrowser1);
@@ -92,6 +103,75 @@ TEST_F(BrowserWindow, ALinkClickedGoesToTheModelAndTheWindowResizesItsControls) 
     EXPECT_EQ(startOver->x(), qtview::toPixels(6000, view->view(*form)->dpiX()));
     EXPECT_EQ(browser->page()->width(), qtview::toPixels(11900, view->view(*form)->dpiX()));
     EXPECT_EQ(browser->page()->height(), qtview::toPixels(6700, view->view(*form)->dpiY()));
+}
+
+// While a slow server keeps the page from coming, the window shows that it is loading and stays the
+// user's: Stop, clicked with the mouse, ends the wait and leaves the page shown as it was.
+TEST_F(BrowserWindow, WhileThePageLoadsTheWindowSaysSoAndStopEndsTheWait) {
+    testing::TestServer::Response silent;
+    silent.mode = testing::TestServer::Mode::Silent;
+    server.set(kPagePath, silent);
+    downloadLimits().transfer = std::chrono::milliseconds(8000);
+    auto* startOver = qobject_cast<QPushButton*>(view->view(*form)->widget(form->Command1));
+    auto* stop = qobject_cast<QPushButton*>(view->view(*form)->widget(form->Command3));
+    auto* loading = qobject_cast<QLabel*>(view->view(*form)->widget(form->Label2));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    QTest::mouseClick(startOver, Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_TRUE(form->loading());
+    EXPECT_TRUE(stop->isVisible());
+    EXPECT_EQ(stop->text(), "Stop");
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_EQ(loading->text(), "Loading the page...");
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->loading());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_TRUE(browser->page()->toPlainText().contains("Sample forms page"));
+    downloadLimits() = DownloadLimits{};
+}
+
+// The most a page may hold within the bounds (tables nested as deep as allowed with as many cells
+// as allowed, blocks nested as deep as allowed, the most elements) lays out in the page view in well
+// under a second; one step beyond any of them is not shown.
+TEST_F(BrowserWindow, TheLargestPageWithinTheBoundsLaysOutInAMoment) {
+    auto repeat = [](const std::string& piece, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    // The innermost table's cells count 8 each, nested in three tables.
+    std::string tables = repeat("<table border=1><tr><td>", kTableNestingLimit - 1);
+    tables += "<table border=1>" +
+              repeat("<tr>" + repeat("<td>cell text</td>", 10) + "</tr>", kTableCellLimit / 80 - 1) +
+              "</table>";
+    tables += repeat("</td></tr></table>", kTableNestingLimit - 1);
+    const std::string blocks = repeat("<blockquote><div>", kBlockNestingLimit / 2) + "deep" +
+                               repeat("</div></blockquote>", kBlockNestingLimit / 2);
+    const std::string elements = repeat("<p>a <b>b</b> <a href=x.htm>c</a></p>", kElementLimit / 3 - 10);
+    const std::string text = repeat("plain words of a long page ", (kShownPageLimit - 100) / 27);
+    for (const std::string& body : {tables, blocks, elements, text}) {
+        const std::string page = "<html><body>" + body + "</body></html>";
+        ASSERT_FALSE(pageBeyondBounds(page)) << *pageBeyondBounds(page);
+        QElapsedTimer clock;
+        clock.start();
+        form->WebBrowser1.showPage(page, form->WebBrowser1.address());
+        browser->page()->document()->setTextWidth(browser->page()->viewport()->width());
+        (void)browser->page()->document()->size();
+        QApplication::processEvents();
+        EXPECT_LT(clock.elapsed(), 800) << page.size() << " bytes";
+    }
+    EXPECT_TRUE(pageBeyondBounds(repeat("<table><tr><td>", kTableNestingLimit + 1)));
+    EXPECT_TRUE(pageBeyondBounds(repeat("<div>", kBlockNestingLimit + 1)));
+    EXPECT_TRUE(pageBeyondBounds(repeat("<td>", kTableCellLimit + 1)));
+    EXPECT_TRUE(pageBeyondBounds("<table><tr><td><table>" + repeat("<td>", kTableCellLimit / 2 + 1)));
+    EXPECT_TRUE(pageBeyondBounds(repeat("<br>", kElementLimit + 1)));
+    EXPECT_TRUE(pageBeyondBounds(repeat(" ", kShownPageLimit + 1)));
 }
 
 }  // namespace

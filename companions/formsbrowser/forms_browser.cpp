@@ -35,8 +35,17 @@ FormsBrowserForm::FormsBrowserForm(ui::Screen& screen, FormsBrowserParts parts)
     WebBrowser1.move(0, 495, 2400, 1725);
     WebBrowser1.setBorderStyle(0);
     Command2.setVisible(false);
+    Label2.setCaption(kLoadingCaption);
+    Label2.setBackColor(ui::rgb(192, 0, 0));
+    Label2.setForeColor(ui::rgb(255, 255, 255));
+    Label2.move(1200, 60, 3000, 240);
+    Label2.setVisible(false);
+    Command3.setCaption("Stop");
+    Command3.move(45 + 1095 + 60, 45, 735, 240);
+    Command3.setVisible(false);
     Command1.setTabIndex(0);
-    WebBrowser1.setTabIndex(1);
+    Command3.setTabIndex(1);
+    WebBrowser1.setTabIndex(2);
 
     // The window is shown, laid out, then activated: its first activation loads the page.
     onActivate = [this] {
@@ -47,6 +56,8 @@ FormsBrowserForm::FormsBrowserForm(ui::Screen& screen, FormsBrowserParts parts)
     };
     onResize = [this] { layout(); };
     Command2.onClick = [this] { loadformspage(); };
+    Command3.onClick = [this] { stopLoading(); };
+    Timer1.onTimer = [this] { checkDownloads(); };
     Command1.onClick = [this] {
         Command2.press();
         WebBrowser1.setFocus();
@@ -70,20 +81,90 @@ void FormsBrowserForm::layout() {
     Label1.setTop(0);
     Label1.setLeft(0);
     Label1.setWidth(width());
+    Command3.setLeft(Command1.left() + Command1.width() + 60);
+    Command3.setTop(50);
+}
+
+void FormsBrowserForm::showLoading(bool on) {
+    Label2.setVisible(on);
+    // Above the bar it is written on (labels lie beneath their container's other controls).
+    if (on) Label2.zOrder(0);
+    Command3.setVisible(on);
+    Timer1.setInterval(on || !stopping_.empty() ? kDownloadCheckInterval : 0);
+    Timer1.setEnabled(on || !stopping_.empty());
+}
+
+void FormsBrowserForm::fetch(const std::string& address, const std::string& path,
+                             std::function<void(bool)> then) {
+    // One download at a time: a new request ends the one under way.
+    if (pending_) {
+        pending_->download->stop();
+        stopping_.push_back(std::move(pending_->download));
+        pending_.reset();
+    }
+    std::unique_ptr<BackgroundDownload> download =
+        parts_.download ? parts_.download(address, path, kFormsPageLimit) : nullptr;
+    if (!download) {
+        showLoading(false);
+        then(false);
+        return;
+    }
+    pending_ = std::make_unique<Pending>(Pending{std::move(download), std::move(then)});
+    showLoading(true);
+}
+
+void FormsBrowserForm::checkDownloads() {
+    std::erase_if(stopping_,
+                  [](const std::unique_ptr<BackgroundDownload>& d) { return d->result().has_value(); });
+    if (pending_) {
+        const std::optional<bool> fetched = pending_->download->result();
+        if (fetched) {
+            std::unique_ptr<Pending> done = std::move(pending_);
+            showLoading(false);
+            done->then(*fetched);
+            return;
+        }
+    }
+    showLoading(pending_ != nullptr);
+}
+
+void FormsBrowserForm::stopLoading() {
+    if (!pending_) return;
+    std::unique_ptr<Pending> stopped = std::move(pending_);
+    stopped->download->stop();
+    stopping_.push_back(std::move(stopped->download));
+    showLoading(false);
+    stopped->then(false);
 }
 
 void FormsBrowserForm::loadformspage() {
     // A failed download is not reported: the copy of an earlier load is shown instead.
-    if (parts_.download) parts_.download(formsPageAddress(), parts_.programFolder + kFormsPageName);
-    showLocalCopy();
+    fetch(formsPageAddress(), parts_.programFolder + kFormsPageName, [this](bool) { showLocalCopy(); });
+}
+
+void FormsBrowserForm::showPage(const std::string& path, const std::string& address,
+                                const std::string& anchor, bool discard) {
+    // Only a page within the bounds reaches the browser control; a kept page beyond them is removed.
+    const BoundedRead read = readRegularFile(path, kFormsPageLimit);
+    std::optional<std::string> beyond;
+    if (read.outcome == BoundedRead::Outcome::Read)
+        beyond = pageBeyondBounds(read.bytes);
+    else if (read.outcome == BoundedRead::Outcome::Refused)
+        beyond = read.reason;
+    if (discard || beyond) {
+        std::error_code ignored;
+        if (ownFilePlace(path)) std::filesystem::remove(path, ignored);
+    }
+    if (read.outcome == BoundedRead::Outcome::Missing)
+        WebBrowser1.showPage(noticePage(kNoFormsPage), address);
+    else if (beyond)
+        WebBrowser1.showPage(noticePage(kPageTooLarge + *beyond + "."), address);
+    else
+        WebBrowser1.showPage(pageText(read.bytes), address, anchor);
 }
 
 void FormsBrowserForm::showLocalCopy() {
-    const std::optional<std::string> copy = readBytes(parts_.programFolder + kFormsPageName);
-    if (copy)
-        WebBrowser1.showPage(pageText(*copy), formsPageAddress());
-    else
-        WebBrowser1.showPage(noticePage(kNoFormsPage), formsPageAddress());
+    showPage(parts_.programFolder + kFormsPageName, formsPageAddress(), {}, false);
 }
 
 void FormsBrowserForm::followLink(const std::string& link) {
@@ -103,14 +184,13 @@ void FormsBrowserForm::followLink(const std::string& link) {
         case LinkAction::ShowHere: {
             // The page goes to a temporary file of the program folder, is read and is removed again.
             const std::string temporary = parts_.programFolder + "~lexfold-page.htm";
-            const bool fetched = parts_.download && parts_.download(*target, temporary);
-            const std::optional<std::string> page = fetched ? readBytes(temporary) : std::nullopt;
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            if (!page) return;
-            const size_t hash = target->find('#');
-            WebBrowser1.showPage(pageText(*page), target->substr(0, hash),
-                                 hash == std::string::npos ? "" : target->substr(hash + 1));
+            const std::string address = *target;
+            fetch(address, temporary, [this, temporary, address](bool fetched) {
+                if (!fetched) return;
+                const size_t hash = address.find('#');
+                showPage(temporary, address.substr(0, hash),
+                         hash == std::string::npos ? "" : address.substr(hash + 1), true);
+            });
             return;
         }
         case LinkAction::SamePage: {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "companions/download/download.h"
 #include "companions/download/testing/test_server.h"
@@ -58,14 +60,19 @@ int main(int argc, char** argv) {
     ui::Screen screen(dialogs, desktop);
     velt::FormsBrowserParts parts;
     parts.programFolder = folder.folder();
-    parts.download = [](const std::string& address, const std::string& path) {
-        return velt::downloadfile(address, path);
+    parts.download = [](const std::string& address, const std::string& path, size_t maxBytes) {
+        return std::make_unique<velt::BackgroundDownload>(address, path, maxBytes);
     };
     velt::FormsBrowserForm form(screen, parts);
     qtview::ScreenView view(screen);
     form.load();
     qtview::BrowserView browser(view, form);
     form.show();
+    // The page comes on a thread of its own: wait (a bounded time) until it is shown.
+    for (int i = 0; i < 500 && form.loading(); ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     QWidget* window = view.view(form)->window();
     // Sized by the user: the model lays the controls out, the view follows.
     ui::user::resize(form, 10800, 6300);

@@ -36,5 +36,45 @@ TEST(FormsLinks, PageBytesAreReadAsUtf8OrWindows1252) {
     EXPECT_EQ(noticePage("a < b & c"), "<html><body><p>a &lt; b &amp; c</p></body></html>");
 }
 
+TEST(FormsLinks, APageIsMeasuredByItsTagsAsWritten) {
+    auto repeat = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    // The page that froze the window: 25 tables nested, 855 bytes.
+    const std::string frozen = "<html><body>" + repeat("<table><tr><td>", 25) + "x" +
+                               repeat("</td></tr></table>", 25) + "</body></html>";
+    const struct {
+        const char* what;
+        std::string page;
+        const char* beyond;  // nullptr: within the bounds
+    } cases[] = {
+        {"25 tables nested", frozen, "its tables nest more than 4 deep"},
+        {"4 tables nested", repeat("<table><tr><td>", 4) + repeat("</td></tr></table>", 4), nullptr},
+        {"tables closed again do not nest", repeat("<TABLE><tr><td>x</td></tr></TABLE>", 30), nullptr},
+        {"a table never closed stays open", repeat("<table><tr><td>x", 5),
+         "its tables nest more than 4 deep"},
+        {"closing an outer block closes the ones inside",
+         "<div>" + repeat("<blockquote>", 20) + "</div>" + repeat("<div>", 20), nullptr},
+        {"blocks nested 33 deep", repeat("<div>", 33), "its blocks nest more than 32 deep"},
+        {"tags in a comment do not count", "<!--" + repeat("<table>", 10) + "--><p>x</p>", nullptr},
+        {"a \">\" in a quoted value ends no tag",
+         "<a title=\"a > b\" href='<table>'>x</a>" + repeat("<table>", 4), nullptr},
+        {"a \"<\" that starts no tag", "1 < 2 <= 3 < <", nullptr},
+        {"cells of nested tables weigh more", "<table><tr><td><table>" + repeat("<td>", 501),
+         "its tables have more cells than 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> beyond = pageBeyondBounds(c.page);
+        ASSERT_EQ(beyond.has_value(), c.beyond != nullptr) << beyond.value_or("");
+        if (c.beyond) {
+            EXPECT_EQ(*beyond, c.beyond);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velt

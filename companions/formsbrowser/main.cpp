@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     ui::Screen screen(dialogs, desktop);
     velt::FormsBrowserParts parts;
     parts.programFolder = velt::programFolder();
-    parts.download = [](const std::string& address, const std::string& path) {
-        return velt::downloadfile(address, path);
+    parts.download = [](const std::string& address, const std::string& path, size_t maxBytes) {
+        return std::make_unique<velt::BackgroundDownload>(address, path, maxBytes);
     };
     velt::FormsBrowserForm form(screen, parts);
     qtview::ScreenView view(screen);

@@ -18,9 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Status writeIfChanged(const fs::path& path, const std::string& bytes) {
-    if (readBytes(path) == bytes) return {};
-    return replaceFile(path, bytes);
+// Our own files are never written through a link; the desktop's list of default applications is
+// the user's, and a link there (to a file kept elsewhere) is followed.
+Status writeIfChanged(const fs::path& path, const std::string& bytes, bool usersFile) {
+    if (readBytes(path, kSettingsFileLimit) == bytes) return {};
+    return usersFile ? replaceUserFile(path, bytes) : replaceFile(path, bytes);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ Status registerVeltraneFiles(const std::string& programFolder, const CommandRunn
             return Status::failure("Cannot make the folder " + folder.string());
     }
     const fs::path mimeapps = config / "mimeapps.list";
-    const std::optional<std::string> lists = readBytes(mimeapps);
+    const std::optional<std::string> lists = readBytes(mimeapps, kSettingsFileLimit);
     if (!lists && fs::exists(mimeapps)) return Status::failure("Cannot read " + mimeapps.string());
     const std::string defaults =
         xdg::withDefaultApplication(lists.value_or(""), kClientFileType, kVelt07DesktopId);
@@ -91,7 +93,7 @@ Status registerVeltraneFiles(const std::string& programFolder, const CommandRunn
          {std::pair<fs::path, std::string>{packages / "veltrane.xml", mimePackageText()},
           {applications / kVelt07DesktopId, *entry},
           {mimeapps, defaults}}) {
-        if (Status written = writeIfChanged(path, bytes); !written) return written;
+        if (Status written = writeIfChanged(path, bytes, path == mimeapps); !written) return written;
     }
     if (!run({"update-mime-database", (data / "mime").string()}))
         return Status::failure("update-mime-database failed");

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     velt::UpdateCheckParts parts;
     parts.programFolder = velt::programFolder();
     parts.download = [](const std::string& address, const std::string& path) {
-        return velt::downloadfile(address, path);
+        return velt::downloadfile(address, path, velt::kUpdateListLimit);
     };
     parts.sendKeys = [](const velt::KeyRequest& request, std::chrono::milliseconds wait) {
         return velt::sendKeyRequest(request, wait);

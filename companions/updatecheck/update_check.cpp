@@ -75,7 +75,7 @@ void UpdateCheckForm::checkforupdates() {
     if (!parts_.download ||
         !parts_.download(webAddresses(parts_.programFolder).site + "/2007autoupdate/filelist.htm", listFile))
         return end();
-    const std::optional<std::string> served = readBytes(listFile);
+    const std::optional<std::string> served = readBytes(listFile, kUpdateListLimit);
     if (!served) return end();
     const std::string repaired = repairLineEnds(*served);
     if (repaired != *served && !replaceFile(listFile, repaired)) return end();

@@ -24,6 +24,8 @@ struct UpdateCheckParts {
 };
 
 inline constexpr const char* kUpdateListName = "filelist.htm";
+// Longest update list fetched and read, in bytes: a list of the program's files is a few kilobytes.
+inline constexpr size_t kUpdateListLimit = size_t{1} << 20;
 inline constexpr const char* kUpdateOffer =
     "An update to the Veltrane 2007 is available.\r\n\r\nWould you like to perform an update now?\r\n\r\n"
     "The Veltrane 2007 closes first.  When the open case has changed since it was last saved, it asks "

@@ -54,7 +54,7 @@ struct Rig {
         parts.programFolder = folder;
         parts.flagFile = flag.string();
         parts.download = [](const std::string& address, const std::string& path) {
-            return downloadfile(address, path);
+            return downloadfile(address, path, kUpdateListLimit);
         };
         parts.sendKeys = [this](const KeyRequest& request, std::chrono::milliseconds) {
             keyRequests.push_back(request);
@@ -112,6 +112,8 @@ TEST(UpdateCheck, ComparesTheListAndRecordsThatTheServerWasReached) {
          "1\r\n", "a--1\r\nb--2\r\nc--9\r\nd--4\r\n"},
         {"a line without its two hyphens first", 200, "a-1\r\nb--9\r\n", installed, false, "0\r\n", nullptr},
         {"a size that is no number", 200, "a--one\r\n", installed, false, "1\r\n", nullptr},
+        {"a list longer than any update list", 200, "b--5\r\n" + std::string(kUpdateListLimit, 'x'),
+         installed, false, "0\r\n", "(missing)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -290,7 +292,7 @@ TEST(UpdateCheck, TheFlagFileIsTheBareNameInTheCurrentFolder) {
     UpdateCheckParts parts;
     parts.programFolder = rig.folder;
     parts.download = [](const std::string& address, const std::string& path) {
-        return downloadfile(address, path);
+        return downloadfile(address, path, kUpdateListLimit);
     };
     EXPECT_EQ(parts.flagFile, "vltupdateflag.txt");
     UpdateCheckForm form(rig.screen, parts);

@@ -56,7 +56,7 @@ TEST(UpdateCheckOnScreen, TheOfferIsOnTopAndYesClosesVelt07) {
     parts.programFolder = top.folder();
     parts.flagFile = (top / "vltupdateflag.txt").string();
     parts.download = [](const std::string& address, const std::string& path) {
-        return downloadfile(address, path);
+        return downloadfile(address, path, kUpdateListLimit);
     };
     parts.sendKeys = [&](const KeyRequest& request, std::chrono::milliseconds wait) {
         return sendKeyRequest(request, wait, listener.path());

@@ -56,7 +56,7 @@ bool endsIn(const std::string& name, const std::string& extension) {
 
 // The first line of the choice file; nothing when it is missing or holds no line at all.
 std::optional<std::string> choiceLine(const std::string& folder) {
-    const std::optional<std::string> bytes = readBytes(folder + kChoiceFile);
+    const std::optional<std::string> bytes = readBytes(folder + kChoiceFile, kSettingsFileLimit);
     if (!bytes || bytes->empty()) return std::nullopt;
     const size_t end = bytes->find_first_of("\r\n");
     return fromWindows1252(bytes->substr(0, end));

@@ -133,6 +133,8 @@ TEST_F(WordProcessorLauncher, TheResultMessagesOfTheProbe) {
         {"", "File not found", ""},  // no vltprint.rtf in the current folder
         {"gone/~form1.rtf", "Path not found", ""},
         {"~form1.rtf", "Bad format", "bad"},
+        // A field code inside a quoted argument: the entry is unusable, and nothing is started.
+        {"$(touch X).rtf", "Bad format", "quoted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected + " " + c.argument);
@@ -148,6 +150,10 @@ TEST_F(WordProcessorLauncher, TheResultMessagesOfTheProbe) {
             ASSERT_TRUE(replaceFile(work / "~form1.rtf", "{}"));
             associate("application/rtf", "gone.desktop", "/no/such/writer %f");
         }
+        if (c.setUp == "quoted") {
+            ASSERT_TRUE(replaceFile(work / c.argument, "{}"));
+            associate("application/rtf", "shell.desktop", "sh -c \"cat %f > /dev/null\"");
+        }
         launcher.argumentText = c.argument.empty() ? "" : work.folder() + c.argument;
         dialogs.expectMessage().withText(c.argument.empty() ? kDefaultDocument : launcher.argumentText);
         dialogs.expectMessage().withText(c.expected).withTitle(kLauncherTitle);
@@ -155,6 +161,7 @@ TEST_F(WordProcessorLauncher, TheResultMessagesOfTheProbe) {
         wordperfect(launcher);
         dialogs.checkDone();
         EXPECT_TRUE(started.empty());
+        EXPECT_FALSE(fs::exists(work / "X"));
     }
 }
 

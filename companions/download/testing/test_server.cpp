@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -141,6 +142,21 @@ void TestServer::serve(int client) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (!stop_ && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+    }
+    if (response.mode == Mode::Endless) {
+        std::string reply = "HTTP/1.0 " + std::to_string(response.status) + " " + reason(response.status) +
+                            "\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n";
+        sendAll(client, reply);
+        const std::string body = response.body.empty() ? std::string(65536, 'x') : response.body;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop_ && std::chrono::steady_clock::now() < until) {
+            pollfd p{client, POLLOUT, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            if ((p.revents & (POLLERR | POLLHUP)) != 0) return;
+            if (::send(client, body.data(), body.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
+                return;
+        }
         return;
     }
     const size_t announced = response.body.size() + (response.mode == Mode::CutShort ? 100 : 0);

@@ -17,6 +17,8 @@ class TestServer {
         Normal,    // status, headers and body, then the connection closes
         Silent,    // reads the request and answers nothing for 3 seconds, then closes
         CutShort,  // announces more bytes than it sends, then closes
+        Endless,   // status and headers without a length, then the body over and over until the
+                   // client stops reading (at most 10 seconds)
     };
     struct Response {
         int status = 200;
