@@ -162,7 +162,7 @@ TEST(KeyRequests, IdleConnectionsNeverHoldTheWindowsThread) {
     int handled = 0;
     const KeyListener::Handler handler = [&](const KeyRequest&) {
         ++handled;
-        return true;
+        return KeyHandled::Done;
     };
     auto slowest = std::chrono::steady_clock::duration::zero();
     auto serve = [&] {
