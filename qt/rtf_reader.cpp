@@ -1,11 +1,14 @@
 #include "qt/rtf_reader.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace qtview {
@@ -61,11 +64,13 @@ class Reader {
             const char ch = rtf_[at_];
             if (ch == '{') {
                 ++at_;
+                endChunk();
                 flushText();
                 State inner = stack_.back();
                 stack_.push_back(inner);
             } else if (ch == '}') {
                 ++at_;
+                endChunk();
                 closeGroup();
             } else if (ch == '\\') {
                 ++at_;
@@ -74,9 +79,10 @@ class Reader {
                 ++at_;
             } else {
                 ++at_;
-                character(fromByte(static_cast<unsigned char>(ch)));
+                textCharacter(fromByte(static_cast<unsigned char>(ch)));
             }
         }
+        endChunk();
         flushText();
         applyParagraph();
         cursor_.endEditBlock();
@@ -113,6 +119,33 @@ class Reader {
         }
     }
 
+    // A character of the running text between two control words (the chunk). Word processors show a
+    // run of two or more blanks in one chunk wider than single blanks: each blank of such a run is
+    // followed by a six-per-em space, so it takes a sixth of the font size more.
+    void textCharacter(QChar ch) {
+        if (skipFallback_ > 0 || state().dest != State::Dest::Text) return character(ch);
+        if (ch == ' ') {
+            if (blankRun_ == 0) runStart_ = text_.size();
+            ++blankRun_;
+        } else {
+            endChunk();
+        }
+        character(ch);
+    }
+
+    void endChunk() {
+        const int run = blankRun_;
+        blankRun_ = 0;
+        if (run < 2 || runStart_ + run != text_.size()) return;
+        const QString blanks = text_.mid(runStart_);
+        text_.truncate(runStart_);
+        flushText();
+        QTextCharFormat wide = charFormat();
+        wide.setFontWordSpacing(state().halfPoints * 10 / 6.0);
+        cursor_.insertText(blanks, wide);
+        blockHasText_ = true;
+    }
+
     void finishFontEntry() {
         const QString name = fontName_.trimmed();
         if (!name.isEmpty() && !fonts_.count(fontNumber_)) fonts_[fontNumber_] = name;
@@ -124,9 +157,11 @@ class Reader {
         const char first = rtf_[at_];
         if (!std::isalpha(static_cast<unsigned char>(first))) {
             ++at_;
+            if (first != '\'') endChunk();
             symbol(first);
             return;
         }
+        endChunk();
         const size_t start = at_;
         while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_])) && at_ - start < 32)
             ++at_;
@@ -165,7 +200,7 @@ class Reader {
                             (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
                     ++got;
                 }
-                if (got == 2) character(fromByte(static_cast<unsigned char>(value)));
+                if (got == 2) textCharacter(fromByte(static_cast<unsigned char>(value)));
                 break;
             }
             case '~':
@@ -267,6 +302,8 @@ class Reader {
         } else if (w == "tx" && hasParam) {
             paragraph_.tabs.append(QTextOption::Tab(std::clamp(n, 0, 31680) / kTabUnit, paragraph_.nextTab));
             paragraph_.nextTab = QTextOption::LeftTab;
+        } else if (w == "sbknone") {
+            continuousSections_ = true;
         }
         // The page.
         else if (w == "paperw" && n > 0) {
@@ -308,8 +345,38 @@ class Reader {
         blockHasText_ = true;
     }
 
+    // The height of a line in `format`'s font as word processors lay it out: the font's ascent, descent
+    // and line gap at the size, the ascent rounded to whole dots of a 1200-dpi layout device, the line
+    // in whole twips.
+    double lineHeight(const QTextCharFormat& format) {
+        const QString family = format.fontFamilies().toStringList().value(0);
+        const int twips = static_cast<int>(std::lround(format.fontPointSize() * 20));
+        const auto key = std::make_tuple(family, format.fontWeight(), format.fontItalic(), twips);
+        auto it = lineHeights_.find(key);
+        if (it != lineHeights_.end()) return it->second;
+        QFont font(family);
+        font.setWeight(static_cast<QFont::Weight>(format.fontWeight()));
+        font.setItalic(format.fontItalic());
+        font.setPixelSize(2048);  // the fonts' design units, unhinted
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(font);
+        const double scale = twips / 2048.0 * 1200.0 / 1440.0;
+        const double dots =
+            std::round(metrics.ascent() * scale) + (metrics.descent() + metrics.leading()) * scale;
+        const double height = std::max(1.0, std::round(dots * 1440.0 / 1200.0));
+        lineHeights_.emplace(key, height);
+        return height;
+    }
+
     void applyParagraph() {
         QTextBlockFormat format;
+        double height = 0;
+        const QTextBlock block = cursor_.block();
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            height = std::max(height, lineHeight(it.fragment().charFormat()));
+        if (height == 0) height = lineHeight(blockHasText_ ? block.charFormat() : charFormat());
+        // Like tab stops, a fixed line height is given in 96-dpi pixels.
+        format.setLineHeight(height / kTabUnit, QTextBlockFormat::FixedHeight);
         format.setAlignment(paragraph_.alignment);
         format.setTabPositions(paragraph_.tabs);
         format.setTopMargin(0);
@@ -329,9 +396,20 @@ class Reader {
         blockHasText_ = false;
     }
 
+    // A hard page break. In a document whose sections run on (\sbknone, as every generator writes),
+    // word processors turn each break into a section break: the first one ends the paragraph and opens
+    // the next page with an empty line; each later one moves the paragraph it stands in to the next
+    // page and ends it there. Elsewhere the break ends the paragraph and the next one starts the page;
+    // breaks with nothing between them make one.
     void pageBreak() {
         if (state().dest != State::Dest::Text) return;
         flushText();
+        if (continuousSections_) {
+            if (pageBreaks_++ == 0 && blockHasText_) paragraphEnd();
+            breakBefore_ = true;
+            paragraphEnd();
+            return;
+        }
         if (blockHasText_) {
             applyParagraph();
             cursor_.insertBlock();
@@ -354,7 +432,12 @@ class Reader {
     QString fontName_;
     QString text_;
     int skipFallback_ = 0;
+    int blankRun_ = 0;
+    qsizetype runStart_ = 0;
+    std::map<std::tuple<QString, int, bool, int>, double> lineHeights_;
     bool breakBefore_ = false;
+    bool continuousSections_ = false;
+    int pageBreaks_ = 0;
     bool blockHasText_ = false;
 };
 
