@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cmath>
 
 namespace qtview {
@@ -34,17 +36,34 @@ int PageLayout::pageCount() const {
 }
 
 void PageLayout::paintPage(QPainter& painter, int index) const {
+    const double height = document_.pageSize().height();
+    const double top = index * height;
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    // The first block that reaches down onto this page (blocks lie one under the other).
+    int low = 0, high = document_.blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (layout->blockBoundingRect(document_.findBlockByNumber(middle)).bottom() <= top)
+            low = middle + 1;
+        else
+            high = middle;
+    }
     painter.save();
-    const QSizeF text = document_.pageSize();
     painter.translate(page_.marginLeft, page_.marginTop);
-    // Only what lies on this page's text area: a line never straddles two pages.
-    const QRectF area(0, 0, text.width() + page_.marginRight, text.height());
-    painter.setClipRect(area);
-    painter.translate(0, -index * text.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, index * text.height(), area.width(), text.height());
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document_.documentLayout()->draw(&painter, context);
+    painter.setPen(Qt::black);
+    // Only the lines laid out on this page, each whole; a line of the page before or after is not
+    // painted at all, not even clipped away.
+    for (QTextBlock block = document_.findBlockByNumber(low); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        const QPointF at = lines->position();
+        if (at.y() >= top + height) break;
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double y = at.y() + line.y();
+            if (static_cast<int>(std::floor((y + 0.5) / height)) != index) continue;
+            line.draw(&painter, QPointF(at.x(), at.y() - top));
+        }
+    }
     painter.restore();
 }
 

@@ -141,7 +141,8 @@ class Reader {
         text_.truncate(runStart_);
         flushText();
         QTextCharFormat wide = charFormat();
-        wide.setFontWordSpacing(state().halfPoints * 10 / 6.0);
+        wide.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        wide.setFontLetterSpacing(state().halfPoints * 10 / 6.0 / kTabUnit);  // 96-dpi pixels
         cursor_.insertText(blanks, wide);
         blockHasText_ = true;
     }

@@ -38,7 +38,9 @@ struct Word {
 using Page = std::vector<Word>;
 
 // The words of every page of a PDF file, as pdftotext -bbox finds them, in reading order: line by
-// line from the top (words whose bottoms lie within 2 pt share a line), each line from the left.
+// line from the top (words whose tops lie within 2 pt share a line), each line from the left. A
+// word's top is its line's baseline less the font's ascent: the two PDF files describe their fonts'
+// descent differently, not their ascent.
 std::vector<Page> wordsOf(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-bbox", pdf, "-"});
@@ -70,12 +72,12 @@ std::vector<Page> wordsOf(const QString& pdf) {
     }
     for (Page& page : pages) {
         std::stable_sort(page.begin(), page.end(),
-                         [](const Word& a, const Word& b) { return a.yMax < b.yMax; });
-        // Lines: a run of words whose bottoms lie within 2 pt of the line's first word.
+                         [](const Word& a, const Word& b) { return a.yMin < b.yMin; });
+        // Lines: a run of words whose tops lie within 2 pt of the line's first word.
         size_t start = 0;
         while (start < page.size()) {
             size_t end = start + 1;
-            while (end < page.size() && page[end].yMax - page[start].yMax <= 2.0)
+            while (end < page.size() && page[end].yMin - page[start].yMin <= 2.0)
                 ++end;
             std::stable_sort(page.begin() + start, page.begin() + end,
                              [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
@@ -143,7 +145,7 @@ std::vector<std::string> differences(const std::vector<Page>& ours, const std::v
     std::vector<std::string> found;
     auto at = [](const Word& w) {
         return w.text.toStdString() + " (" + QString::number(w.xMin, 'f', 1).toStdString() + ", " +
-               QString::number(w.yMax, 'f', 1).toStdString() + ")";
+               QString::number(w.yMin, 'f', 1).toStdString() + ")";
     };
     if (ours.size() != theirs.size())
         found.push_back("page count " + std::to_string(ours.size()) + ", LibreOffice " +
@@ -179,7 +181,7 @@ std::vector<std::string> differences(const std::vector<Page>& ours, const std::v
                     a[i].text == b[j].text ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
         for (size_t i = 0, j = 0; i < n && j < m;) {
             if (a[i].text == b[j].text) {
-                const double dx = a[i].xMin - b[j].xMin, dy = a[i].yMax - b[j].yMax;
+                const double dx = a[i].xMin - b[j].xMin, dy = a[i].yMin - b[j].yMin;
                 if (std::abs(dx) > kTolerance || std::abs(dy) > kTolerance)
                     found.push_back(page + at(a[i]) + " LibreOffice " + at(b[j]));
                 ++i, ++j;
