@@ -51,18 +51,15 @@ void PageLayout::paintPage(QPainter& painter, int index) const {
     painter.save();
     painter.translate(page_.marginLeft, page_.marginTop);
     painter.setPen(Qt::black);
-    // Only the lines laid out on this page, each whole; a line of the page before or after is not
-    // painted at all, not even clipped away.
+    // Only the lines laid out on this page, each whole: a line of the page before or after is not
+    // painted at all, not even clipped away. A line may start a few twips above the top of its
+    // block, so the lines kept are those reaching into the page by more than a sliver.
+    constexpr double kSliver = 20;
+    const QRectF lines(-page_.marginLeft, kSliver, page_.paperWidth, height - 2 * kSliver);
     for (QTextBlock block = document_.findBlockByNumber(low); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        const QPointF at = lines->position();
-        if (at.y() >= top + height) break;
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            const double y = at.y() + line.y();
-            if (static_cast<int>(std::floor((y + 0.5) / height)) != index) continue;
-            line.draw(&painter, QPointF(at.x(), at.y() - top));
-        }
+        const QTextLayout* text = block.layout();
+        if (text->position().y() >= top + height) break;
+        text->draw(&painter, QPointF(0, -top), {}, lines);
     }
     painter.restore();
 }
