@@ -32,7 +32,14 @@ double PageLayout::textHeight() const {
 }
 
 int PageLayout::pageCount() const {
-    return std::max(1, document_.pageCount());
+    // The page of the last line: the fixed height of a line at the foot of a page may reach a few
+    // twips past the text area without starting a page of its own.
+    const QTextBlock last = document_.lastBlock();
+    const QTextLayout* lines = last.layout();
+    if (!lines || lines->lineCount() == 0) return std::max(1, document_.pageCount());
+    const QTextLine line = lines->lineAt(lines->lineCount() - 1);
+    const double middle = lines->position().y() + line.y() + line.height() / 2;
+    return std::max(1, static_cast<int>(std::floor(middle / document_.pageSize().height())) + 1);
 }
 
 void PageLayout::paintPage(QPainter& painter, int index) const {

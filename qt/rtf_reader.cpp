@@ -60,7 +60,7 @@ class Reader {
         cursor_ = QTextCursor(&document_);
         cursor_.beginEditBlock();
         stack_.push_back(State{});
-        while (at_ < rtf_.size()) {
+        while (at_ < rtf_.size() && !ended_) {
             const char ch = rtf_[at_];
             if (ch == '{') {
                 ++at_;
@@ -84,7 +84,11 @@ class Reader {
         }
         endChunk();
         flushText();
-        applyParagraph();
+        // The paragraph mark of the last paragraph closes the document: nothing follows it.
+        if (!blockHasText_ && document_.blockCount() > 1)
+            cursor_.deletePreviousChar();
+        else
+            applyParagraph();
         cursor_.endEditBlock();
         return page_;
     }
@@ -95,7 +99,10 @@ class Reader {
     void closeGroup() {
         flushText();
         if (state().dest == State::Dest::FontEntry) finishFontEntry();
-        if (stack_.size() > 1) stack_.pop_back();
+        if (stack_.size() < 2) return;  // a stray closing brace
+        stack_.pop_back();
+        // The document is its outermost group: what follows its closing brace is not read.
+        if (stack_.size() == 1) ended_ = true;
     }
 
     void character(QChar ch) {
@@ -327,9 +334,15 @@ class Reader {
         QTextCharFormat format;
         QString family = viewFont_;
         if (family.isEmpty()) {
+            // A font number the font table does not define shows in the desktop's sans-serif face,
+            // as word processors show it; without any font table, text is in Times New Roman.
             auto it = fonts_.find(s.font);
-            if (it == fonts_.end()) it = fonts_.find(defaultFont_);
-            family = familyFor(it == fonts_.end() ? QStringLiteral("Times New Roman") : it->second);
+            if (it != fonts_.end())
+                family = familyFor(it->second);
+            else if (!fonts_.empty())
+                family = QStringLiteral("Sans Serif");
+            else
+                family = familyFor(QStringLiteral("Times New Roman"));
         }
         format.setFontFamilies({family});
         format.setFontPointSize(s.halfPoints / 2.0);
@@ -438,6 +451,7 @@ class Reader {
     std::map<std::tuple<QString, int, bool, int>, double> lineHeights_;
     bool breakBefore_ = false;
     bool continuousSections_ = false;
+    bool ended_ = false;
     int pageBreaks_ = 0;
     bool blockHasText_ = false;
 };
