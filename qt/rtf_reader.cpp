@@ -44,6 +44,10 @@ struct Paragraph {
     Qt::Alignment alignment = Qt::AlignLeft;
     QList<QTextOption::Tab> tabs;
     QTextOption::TabType nextTab = QTextOption::LeftTab;
+    int spaceBefore = 0, spaceAfter = 0;  // twips
+    int leftIndent = 0, rightIndent = 0, firstIndent = 0;
+    int lineSpacing = 0;  // \sl: above 0 at least, below 0 exactly, in twips; a multiple of 240 with \slmult1
+    bool lineMultiple = false;
 };
 
 class Reader {
@@ -101,6 +105,7 @@ class Reader {
         if (state().dest == State::Dest::FontEntry) finishFontEntry();
         if (stack_.size() < 2) return;  // a stray closing brace
         stack_.pop_back();
+        skipFallback_ = 0;  // a fallback never reaches past its group
         // The document is its outermost group: what follows its closing brace is not read.
         if (stack_.size() == 1) ended_ = true;
     }
@@ -170,10 +175,11 @@ class Reader {
             return;
         }
         endChunk();
+        // Every letter belongs to the control word; no name we read is longer than 32 letters.
         const size_t start = at_;
-        while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_])) && at_ - start < 32)
+        while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_])))
             ++at_;
-        const std::string_view word = rtf_.substr(start, at_ - start);
+        const std::string_view word = rtf_.substr(start, std::min<size_t>(at_ - start, 33));
         bool hasParam = false;
         long long param = 0;
         bool negative = false;
@@ -230,6 +236,11 @@ class Reader {
     }
 
     void word_(std::string_view w, bool hasParam, int n) {
+        if (w == "bin") {
+            // Binary data: its bytes are skipped, whatever they hold, in any destination.
+            at_ += std::min(rtf_.size() - at_, static_cast<size_t>(std::max(0, n)));
+            return;
+        }
         State& s = state();
         if (s.dest == State::Dest::Skip) return;
         if (w == "fonttbl") {
@@ -254,8 +265,16 @@ class Reader {
         if (w == "par") return paragraphEnd();
         if (w == "page") return pageBreak();
         if (w == "tab") return character(QChar('\t'));
+        static const std::pair<std::string_view, char16_t> kSymbols[] = {
+            {"lquote", 0x2018},    {"rquote", 0x2019},  {"ldblquote", 0x201C},
+            {"rdblquote", 0x201D}, {"endash", 0x2013},  {"emdash", 0x2014},
+            {"bullet", 0x2022},    {"enspace", 0x2002}, {"emspace", 0x2003}};
+        for (const auto& [name, code] : kSymbols)
+            if (w == name) return character(QChar(code));
+
         if (w == "line") return character(QChar(QChar::LineSeparator));
         if (w == "u" && hasParam) {
+            skipFallback_ = 0;  // a character of its own, never the fallback of the one before
             character(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n)));
             skipFallback_ = s.unicodeSkip;
             return;
@@ -303,6 +322,20 @@ class Reader {
             paragraph_.alignment = Qt::AlignRight;
         } else if (w == "qj") {
             paragraph_.alignment = Qt::AlignJustify;
+        } else if (w == "sb") {
+            paragraph_.spaceBefore = std::clamp(n, 0, 31680);
+        } else if (w == "sa") {
+            paragraph_.spaceAfter = std::clamp(n, 0, 31680);
+        } else if (w == "li") {
+            paragraph_.leftIndent = std::clamp(n, -31680, 31680);
+        } else if (w == "ri") {
+            paragraph_.rightIndent = std::clamp(n, -31680, 31680);
+        } else if (w == "fi") {
+            paragraph_.firstIndent = std::clamp(n, -31680, 31680);
+        } else if (w == "sl") {
+            paragraph_.lineSpacing = hasParam ? std::clamp(n, -31680, 31680) : 0;
+        } else if (w == "slmult") {
+            paragraph_.lineMultiple = hasParam && n != 0;
         } else if (w == "tqr") {
             paragraph_.nextTab = QTextOption::RightTab;
         } else if (w == "tqc") {
@@ -389,12 +422,23 @@ class Reader {
         for (auto it = block.begin(); !it.atEnd(); ++it)
             height = std::max(height, lineHeight(it.fragment().charFormat()));
         if (height == 0) height = lineHeight(blockHasText_ ? block.charFormat() : charFormat());
+        const int spacing = paragraph_.lineSpacing;
+        if (paragraph_.lineMultiple && spacing > 0)
+            height = std::round(height * spacing / 240.0);
+        else if (spacing > 0)
+            height = std::max(height, static_cast<double>(spacing));
+        else if (spacing < 0)
+            height = -spacing;
         // Like tab stops, a fixed line height is given in 96-dpi pixels.
         format.setLineHeight(height / kTabUnit, QTextBlockFormat::FixedHeight);
         format.setAlignment(paragraph_.alignment);
         format.setTabPositions(paragraph_.tabs);
-        format.setTopMargin(0);
-        format.setBottomMargin(0);
+        // Spacing and indents, like tab stops, in 96-dpi pixels.
+        format.setTopMargin(paragraph_.spaceBefore / kTabUnit);
+        format.setBottomMargin(paragraph_.spaceAfter / kTabUnit);
+        format.setLeftMargin(paragraph_.leftIndent / kTabUnit);
+        format.setRightMargin(paragraph_.rightIndent / kTabUnit);
+        format.setTextIndent(paragraph_.firstIndent / kTabUnit);
         if (breakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor_.setBlockFormat(format);
         // An empty paragraph keeps the height of its font.
