@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <cmath>
 
@@ -25,6 +26,42 @@ PageLayout::PageLayout(std::string_view rtf, const QString& viewFont) {
     const double width = std::max(720, page_.paperWidth - page_.marginLeft - page_.marginRight);
     const double height = std::max(720, page_.paperHeight - page_.marginTop - page_.marginBottom);
     document_.setPageSize(QSizeF(width, height));
+    wrapTabsPastTheMargin();
+}
+
+namespace {
+constexpr double kTwipsPerPixel = 1440.0 / 96.0;  // tab stops are held in 96-dpi pixels
+constexpr double kDefaultTab = 720;               // the default tab stops, every half inch
+}  // namespace
+
+void PageLayout::wrapTabsPastTheMargin() {
+    // A tab that would end past the right margin starts a line of its own, as word processors lay
+    // it out (the fill-in line after a label that reaches past the tab stops goes to the next line).
+    const double width = document_.pageSize().width();
+    QTextBlock block = document_.begin();
+    while (block.isValid()) {
+        const QString text = block.text();
+        bool wrapped = false;
+        for (qsizetype at = text.indexOf('\t'); at >= 0 && !wrapped; at = text.indexOf('\t', at + 1)) {
+            const QTextLine line = block.layout()->lineForTextPosition(static_cast<int>(at));
+            if (!line.isValid() || at == line.textStart()) continue;
+            // The stop the tab goes to: the paragraph's next one, else the next default stop.
+            const double x = line.cursorToX(static_cast<int>(at));
+            double stop = -1;
+            for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
+                if (tab.position * kTwipsPerPixel > x + 0.5) {
+                    stop = tab.position * kTwipsPerPixel;
+                    break;
+                }
+            if (stop < 0) stop = (std::floor(x / kDefaultTab) + 1) * kDefaultTab;
+            if (stop <= width + 1) continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + static_cast<int>(at));
+            cursor.insertText(QString(QChar::LineSeparator));
+            wrapped = true;  // laid out again: looked at anew
+        }
+        if (!wrapped) block = block.next();
+    }
 }
 
 double PageLayout::textHeight() const {

@@ -36,6 +36,8 @@ class PageLayout {
     QImage renderPage(int index, double dpi) const;
 
   private:
+    void wrapTabsPastTheMargin();
+
     QTextDocument document_;
     RtfPage page_;
 };
