@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -433,12 +434,22 @@ class Reader {
         format.setLineHeight(height / kTabUnit, QTextBlockFormat::FixedHeight);
         format.setAlignment(paragraph_.alignment);
         format.setTabPositions(paragraph_.tabs);
-        // Spacing and indents, like tab stops, in 96-dpi pixels.
-        format.setTopMargin(paragraph_.spaceBefore / kTabUnit);
-        format.setBottomMargin(paragraph_.spaceAfter / kTabUnit);
-        format.setLeftMargin(paragraph_.leftIndent / kTabUnit);
-        format.setRightMargin(paragraph_.rightIndent / kTabUnit);
-        format.setTextIndent(paragraph_.firstIndent / kTabUnit);
+        // Spacing, like tab stops, in 96-dpi pixels; indents in device units. The space after a
+        // paragraph and the space before the next add up (Qt would take the larger one): both stand
+        // above the next paragraph. Qt drops the first paragraph's top margin: the document's frame
+        // carries it.
+        const double above = (spaceAfterLast_ + paragraph_.spaceBefore) / kTabUnit;
+        if (cursor_.block() == document_.begin()) {
+            QTextFrameFormat frame = document_.rootFrame()->frameFormat();
+            frame.setTopMargin(above);
+            document_.rootFrame()->setFrameFormat(frame);
+        } else {
+            format.setTopMargin(above);
+        }
+        format.setBottomMargin(0);
+        format.setLeftMargin(paragraph_.leftIndent);
+        format.setRightMargin(paragraph_.rightIndent);
+        format.setTextIndent(paragraph_.firstIndent);
         if (breakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor_.setBlockFormat(format);
         // An empty paragraph keeps the height of its font.
@@ -449,6 +460,7 @@ class Reader {
         if (state().dest != State::Dest::Text) return;
         flushText();
         applyParagraph();
+        spaceAfterLast_ = paragraph_.spaceAfter;
         cursor_.insertBlock();
         breakBefore_ = false;
         blockHasText_ = false;
@@ -463,7 +475,15 @@ class Reader {
         if (state().dest != State::Dest::Text) return;
         flushText();
         if (continuousSections_) {
-            if (pageBreaks_++ == 0 && blockHasText_) paragraphEnd();
+            if (pageBreaks_++ == 0 && blockHasText_) {
+                // The first break splits its paragraph before the last character, which opens the
+                // next page.
+                applyParagraph();
+                QTextCursor split(cursor_);
+                split.movePosition(QTextCursor::PreviousCharacter);
+                split.insertBlock(cursor_.blockFormat(), split.charFormat());
+                spaceAfterLast_ = 0;
+            }
             breakBefore_ = true;
             paragraphEnd();
             return;
@@ -496,6 +516,7 @@ class Reader {
     bool breakBefore_ = false;
     bool continuousSections_ = false;
     bool ended_ = false;
+    int spaceAfterLast_ = 0;
     int pageBreaks_ = 0;
     bool blockHasText_ = false;
 };
