@@ -9,24 +9,59 @@
 
 namespace qtview {
 
-QPaintDevice& twipDevice() {
-    // 1440 dots an inch is 56692.9 dots a metre; Qt rounds the metre back to 1440 dots an inch.
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(56693);
-        image.setDotsPerMeterY(56693);
-        return image;
-    }();
-    return device;
+namespace {
+
+// A device of 1440 / `twipsPerUnit` dots an inch (1440 dots an inch is 56692.9 dots a metre; Qt
+// rounds the metre back to whole dots an inch).
+QImage deviceOf(int twipsPerUnit) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dots = static_cast<int>(std::lround(56692.9 / twipsPerUnit));
+    image.setDotsPerMeterX(dots);
+    image.setDotsPerMeterY(dots);
+    return image;
 }
 
-PageLayout::PageLayout(std::string_view rtf, const QString& viewFont) {
-    document_.documentLayout()->setPaintDevice(&twipDevice());
-    page_ = readRtf(rtf, document_, viewFont);
+// Qt's text layout stops making progress once a document is about 2^23 units tall. A document the
+// RTF shows to be very long (by its paragraph marks, line breaks and size) is laid out in units of
+// several twips, so that up to some 2,500 Letter pages stay below that height.
+int unitFor(std::string_view rtf) {
+    double lines = static_cast<double>(rtf.size()) / 100;
+    for (size_t at = rtf.find('\\'); at != std::string_view::npos; at = rtf.find('\\', at + 1))
+        if (rtf.compare(at + 1, 3, "par") == 0 || rtf.compare(at + 1, 4, "line") == 0) ++lines;
+    constexpr double kTallest = 6'000'000;  // twips, with room for lines taller than estimated
+    int unit = 1;
+    while (lines * 300 / unit > kTallest && unit < 16)
+        unit *= 2;
+    return unit;
+}
+
+}  // namespace
+
+QPaintDevice& layoutDevice(int twipsPerUnit) {
+    static QImage devices[] = {deviceOf(1), deviceOf(2), deviceOf(4), deviceOf(8), deviceOf(16)};
+    int index = 0;
+    while (index < 4 && (1 << index) < twipsPerUnit)
+        ++index;
+    return devices[index];
+}
+
+QPaintDevice& twipDevice() {
+    return layoutDevice(1);
+}
+
+PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit)
+    : unit_(twipsPerUnit > 0 ? std::min(twipsPerUnit, 16) : unitFor(rtf)) {
+    document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
+    // On a coarse device the glyphs keep their design widths, not widths rounded to its dots.
+    if (unit_ > 1) document_.setUseDesignMetrics(true);
+    page_ = readRtf(rtf, document_, viewFont, unit_);
     const double width = std::max(720, page_.paperWidth - page_.marginLeft - page_.marginRight);
     const double height = std::max(720, page_.paperHeight - page_.marginTop - page_.marginBottom);
-    document_.setPageSize(QSizeF(width, height));
+    document_.setPageSize(QSizeF(width / unit_, height / unit_));
+    // Qt lays out a long document a piece at a time; the pages are measured and painted whole.
+    document_.pageCount();
     wrapTabsPastTheMargin();
+    document_.pageCount();
 }
 
 namespace {
@@ -49,11 +84,12 @@ void PageLayout::wrapTabsPastTheMargin() {
             const double x = line.cursorToX(static_cast<int>(at));
             double stop = -1;
             for (const QTextOption::Tab& tab : block.blockFormat().tabPositions())
-                if (tab.position * kTwipsPerPixel > x + 0.5) {
-                    stop = tab.position * kTwipsPerPixel;
+                if (tab.position * kTwipsPerPixel / unit_ > x + 0.5) {
+                    stop = tab.position * kTwipsPerPixel / unit_;
                     break;
                 }
-            if (stop < 0) stop = (std::floor(x / kDefaultTab) + 1) * kDefaultTab;
+            const double every = kDefaultTab / unit_;
+            if (stop < 0) stop = (std::floor(x / every) + 1) * every;
             if (stop <= width + 1) continue;
             QTextCursor cursor(block);
             cursor.setPosition(block.position() + static_cast<int>(at));
@@ -94,12 +130,13 @@ void PageLayout::paintPage(QPainter& painter, int index) const {
     }
     painter.save();
     painter.translate(page_.marginLeft, page_.marginTop);
+    painter.scale(unit_, unit_);
     painter.setPen(Qt::black);
     // Only the lines laid out on this page, each whole: a line of the page before or after is not
     // painted at all, not even clipped away. A line may start a few twips above the top of its
     // block, so the lines kept are those reaching into the page by more than a sliver.
-    constexpr double kSliver = 20;
-    const QRectF lines(-page_.marginLeft, kSliver, page_.paperWidth, height - 2 * kSliver);
+    const double sliver = 20.0 / unit_;
+    const QRectF lines(-page_.marginLeft, sliver, page_.paperWidth, height - 2 * sliver);
     for (QTextBlock block = document_.findBlockByNumber(low); block.isValid(); block = block.next()) {
         const QTextLayout* text = block.layout();
         if (text->position().y() >= top + height) break;

@@ -53,14 +53,16 @@ struct Paragraph {
 
 class Reader {
   public:
-    Reader(std::string_view rtf, QTextDocument& document, const QString& viewFont)
-        : rtf_(rtf), document_(document), cursor_(&document), viewFont_(viewFont) {}
+    Reader(std::string_view rtf, QTextDocument& document, const QString& viewFont, int unit)
+        : rtf_(rtf), document_(document), cursor_(&document), viewFont_(viewFont), unit_(unit) {}
 
     RtfPage run() {
         document_.clear();
         document_.setDocumentMargin(0);
         QTextOption option = document_.defaultTextOption();
         option.setTabStopDistance(720 / kTabUnit);
+        // A word longer than the line is broken where the line ends, as word processors do.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document_.setDefaultTextOption(option);
         cursor_ = QTextCursor(&document_);
         cursor_.beginEditBlock();
@@ -447,11 +449,18 @@ class Reader {
             format.setTopMargin(above);
         }
         format.setBottomMargin(0);
-        format.setLeftMargin(paragraph_.leftIndent);
-        format.setRightMargin(paragraph_.rightIndent);
-        format.setTextIndent(paragraph_.firstIndent);
-        if (breakBefore_) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        format.setLeftMargin(paragraph_.leftIndent / unit_);
+        format.setRightMargin(paragraph_.rightIndent / unit_);
+        format.setTextIndent(paragraph_.firstIndent / unit_);
         cursor_.setBlockFormat(format);
+        // A page break before this paragraph is the break after the one before: Qt, asked to break
+        // before a paragraph at the foot of a page, may leave a page empty.
+        if (breakBefore_ && cursor_.block().previous().isValid()) {
+            QTextCursor before(cursor_.block().previous());
+            QTextBlockFormat previous = before.blockFormat();
+            previous.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+            before.setBlockFormat(previous);
+        }
         // An empty paragraph keeps the height of its font.
         if (!blockHasText_) cursor_.setBlockCharFormat(charFormat());
     }
@@ -501,6 +510,7 @@ class Reader {
     QTextDocument& document_;
     QTextCursor cursor_;
     QString viewFont_;
+    double unit_ = 1;  // twips a device unit
     std::vector<State> stack_;
     Paragraph paragraph_;
     RtfPage page_;
@@ -535,8 +545,8 @@ QString familyFor(const QString& rtfFontName) {
     return name;
 }
 
-RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont) {
-    return Reader(rtf, document, viewFont).run();
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont, int twipsPerUnit) {
+    return Reader(rtf, document, viewFont, std::max(1, twipsPerUnit)).run();
 }
 
 }  // namespace qtview

@@ -30,6 +30,8 @@ struct RtfPage {
 QString familyFor(const QString& rtfFontName);
 
 // Fills `document` (emptied first) with the RTF. A non-empty `viewFont` replaces every font family.
-RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {});
+// The document is laid out on a device of 1440 / `twipsPerUnit` dots an inch.
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {},
+                int twipsPerUnit = 1);
 
 }  // namespace qtview
