@@ -21,16 +21,23 @@ QImage deviceOf(int twipsPerUnit) {
     return image;
 }
 
-// Qt's text layout stops making progress once a document is about 2^23 units tall. A document the
-// RTF shows to be very long (by its paragraph marks, line breaks and size) is laid out in units of
-// several twips, so that up to some 2,500 Letter pages stay below that height.
-int unitFor(std::string_view rtf) {
-    double lines = static_cast<double>(rtf.size()) / 100;
-    for (size_t at = rtf.find('\\'); at != std::string_view::npos; at = rtf.find('\\', at + 1))
-        if (rtf.compare(at + 1, 3, "par") == 0 || rtf.compare(at + 1, 4, "line") == 0) ++lines;
-    constexpr double kTallest = 6'000'000;  // twips, with room for lines taller than estimated
+// Qt's text layout stops making progress once a document is about 2^23 units tall. A document
+// read (not yet laid out) that looks very long is laid out in units of several twips, so that up to
+// some 2,500 Letter pages stay below that height. The estimate is generous: every paragraph's text
+// at its largest font, a character half the font size wide, lines 1.2 times the font size.
+int unitFor(const QTextDocument& document, double lineWidth) {
+    double height = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        double size = 12;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            size = std::max(size, it.fragment().charFormat().fontPointSize());
+        const double twips = size * 20;
+        const double lines = 1 + std::floor(block.length() * twips * 0.5 / std::max(720.0, lineWidth));
+        height += lines * twips * 1.2 + block.blockFormat().topMargin() * 15;
+    }
+    constexpr double kTallest = 6'000'000;  // twips, with room for an estimate below the truth
     int unit = 1;
-    while (lines * 300 / unit > kTallest && unit < 16)
+    while (height / unit > kTallest && unit < 16)
         unit *= 2;
     return unit;
 }
@@ -49,14 +56,19 @@ QPaintDevice& twipDevice() {
     return layoutDevice(1);
 }
 
-PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit)
-    : unit_(twipsPerUnit > 0 ? std::min(twipsPerUnit, 16) : unitFor(rtf)) {
-    document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
-    // On a coarse device the glyphs keep their design widths, not widths rounded to its dots.
-    if (unit_ > 1) document_.setUseDesignMetrics(true);
-    page_ = readRtf(rtf, document_, viewFont, unit_);
+PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit) {
+    // Read first, laid out on no device yet; read again in coarser units where the text calls for
+    // them (indents are held in the device's units).
+    page_ = readRtf(rtf, document_, viewFont);
     const double width = std::max(720, page_.paperWidth - page_.marginLeft - page_.marginRight);
     const double height = std::max(720, page_.paperHeight - page_.marginTop - page_.marginBottom);
+    unit_ = twipsPerUnit > 0 ? std::min(twipsPerUnit, 16) : unitFor(document_, width);
+    if (unit_ > 1) {
+        page_ = readRtf(rtf, document_, viewFont, unit_);
+        // On a coarse device the glyphs keep their design widths, not widths rounded to its dots.
+        document_.setUseDesignMetrics(true);
+    }
+    document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
     document_.setPageSize(QSizeF(width / unit_, height / unit_));
     // Qt lays out a long document a piece at a time; the pages are measured and painted whole.
     document_.pageCount();

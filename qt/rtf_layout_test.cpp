@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <filesystem>
 
 #include "qt/page_layout.h"
 #include "qt/rich_text_pages.h"
 #include "qt/rtf_reader.h"
 #include "qt/testing/page_measures.h"
 #include "shared/testing/temp_folder.h"
+#include "shared/text_file.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/screen.h"
@@ -23,6 +26,7 @@
 namespace qtview {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::blockWith;
 using testing::paperX;
 
@@ -297,6 +301,76 @@ TEST(RtfLayout, APrintedPageHoldsItsOwnLinesOnly) {
     EXPECT_TRUE(second.contains("Row59 end"));
     EXPECT_FALSE(second.contains("Row58 ")) << second.toStdString();
     EXPECT_EQ(second.count("Row"), 12);
+}
+
+}  // namespace
+}  // namespace qtview
+
+namespace qtview {
+namespace {
+
+TEST(RtfLayout, ADocumentTallerThanQtsLayoutReachesIsLaidOutInCoarserUnits) {
+    // 40,000 paragraphs of 10 points are 9.2 million twips, past the 2^23 units Qt's layout reaches
+    // (it stopped making progress there): 58 of them a page make 690 pages.
+    std::string body = "\\pard\\plain\\f0\\fs20 ";
+    for (int i = 0; i < 40000; ++i)
+        body += "\\par ";
+    const PageLayout layout(document(body + "last\\par"));
+    EXPECT_GT(layout.unit(), 1);
+    EXPECT_EQ(layout.pageCount(), 690);
+    EXPECT_EQ(pageOf(layout, blockWith(layout.document(), "last")), 689);
+    // The last page paints its line.
+    const QImage page = layout.renderPage(689, 96);
+    bool ink = false;
+    for (int y = 0; y < page.height() && !ink; ++y)
+        for (int x = 0; x < page.width() && !ink; ++x)
+            ink = qGray(page.pixel(x, y)) < 160;
+    EXPECT_TRUE(ink);
+}
+
+TEST(RtfLayout, CoarserUnitsPutTheTextWhereTwipsPutIt) {
+    const fs::path golden = velt::testing::dataFolder().parent_path() / "documents" / "testdata" / "form1" /
+                            "one-parent-minimum.rtf";
+    const std::string rtf = velt::readBytes(golden).value_or("");
+    ASSERT_FALSE(rtf.empty());
+    const PageLayout fine(rtf), coarse(rtf, {}, 4);
+    ASSERT_EQ(fine.unit(), 1);
+    ASSERT_EQ(coarse.unit(), 4);
+    // A line at the very foot of a page may go over to the next in the coarse units.
+    EXPECT_NEAR(coarse.pageCount(), fine.pageCount(), 1);
+    QTextBlock a = fine.document().begin(), b = coarse.document().begin();
+    int compared = 0;
+    for (; a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+        ASSERT_EQ(a.text(), b.text());
+        if (a.text().trimmed().isEmpty() || pageOf(fine, a) >= 2) continue;
+        EXPECT_EQ(pageOf(fine, a), pageOf(coarse, b)) << a.text().toStdString();
+        EXPECT_NEAR(topOnPage(fine, a), topOnPage(coarse, b) * 4, 6) << a.text().toStdString();
+        // Where the line ends: tab stops, indents and the widths of the glyphs (their design
+        // widths on the coarse device, within a point over a line).
+        const int end = static_cast<int>(a.text().size());
+        const double fineEnd = a.layout()->lineForTextPosition(end).cursorToX(end);
+        const double coarseEnd = b.layout()->lineForTextPosition(end).cursorToX(end) * 4;
+        EXPECT_NEAR(fineEnd, coarseEnd, 16) << a.text().toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 80);
+    EXPECT_FALSE(a.isValid() || b.isValid());
+}
+
+TEST(RtfLayout, MalformedInputStaysQuick) {
+    // A word of two million letters without a blank breaks into lines that fit (it took 38 s); a
+    // control word of a million letters is one control word (15 s).
+    const std::string word = "{\\rtf1 " + std::string(2'000'000, 'x') + "}";
+    QElapsedTimer clock;
+    clock.start();
+    const PageLayout layout(word);
+    EXPECT_GT(layout.pageCount(), 400);
+    EXPECT_LT(clock.elapsed(), 20'000);
+    const QTextLine first = layout.document().begin().layout()->lineAt(0);
+    EXPECT_LE(first.naturalTextWidth(), layout.document().pageSize().width() + 1);
+    const PageLayout control("{\\rtf1 a\\" + std::string(1'000'000, 'x') + " b}");
+    EXPECT_EQ(control.document().toPlainText(), "ab");
+    EXPECT_EQ(control.pageCount(), 1);
 }
 
 }  // namespace

@@ -120,6 +120,12 @@ class Reader {
         }
         switch (state().dest) {
             case State::Dest::Text:
+                // Qt takes time out of all measure to break a word of many thousand letters into
+                // lines; such a word gets a place to break every 32 letters after its first 200.
+                if (ch == ' ' || ch == '\t' || ch == QChar::LineSeparator)
+                    wordLength_ = 0;
+                else if (++wordLength_ > 200 && wordLength_ % 32 == 0)
+                    text_ += QChar(0x200B);
                 text_ += ch;
                 break;
             case State::Dest::FontEntry:
@@ -156,8 +162,9 @@ class Reader {
         text_.truncate(runStart_);
         flushText();
         QTextCharFormat wide = charFormat();
-        wide.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        wide.setFontLetterSpacing(state().halfPoints * 10 / 6.0 / kTabUnit);  // 96-dpi pixels
+        // As a share of the blank's own width, which holds on a device of any resolution.
+        wide.setFontLetterSpacingType(QFont::PercentageSpacing);
+        wide.setFontLetterSpacing(100 * (1 + 1 / (6 * blankWidth(wide))));
         cursor_.insertText(blanks, wide);
         blockHasText_ = true;
     }
@@ -398,6 +405,22 @@ class Reader {
     // The height of a line in `format`'s font as word processors lay it out: the font's ascent, descent
     // and line gap at the size, the ascent rounded to whole dots of a 1200-dpi layout device, the line
     // in whole twips.
+    // The width of a blank in `format`'s font, in ems.
+    double blankWidth(const QTextCharFormat& format) {
+        const QString family = format.fontFamilies().toStringList().value(0);
+        const auto key = std::make_pair(family, format.fontWeight() * 2 + (format.fontItalic() ? 1 : 0));
+        auto it = blankWidths_.find(key);
+        if (it != blankWidths_.end()) return it->second;
+        QFont font(family);
+        font.setWeight(static_cast<QFont::Weight>(format.fontWeight()));
+        font.setItalic(format.fontItalic());
+        font.setPixelSize(2048);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const double width = std::max(0.05, QFontMetricsF(font).horizontalAdvance(' ') / 2048);
+        blankWidths_.emplace(key, width);
+        return width;
+    }
+
     double lineHeight(const QTextCharFormat& format) {
         const QString family = format.fontFamilies().toStringList().value(0);
         const int twips = static_cast<int>(std::lround(format.fontPointSize() * 20));
@@ -470,6 +493,7 @@ class Reader {
         flushText();
         applyParagraph();
         spaceAfterLast_ = paragraph_.spaceAfter;
+        wordLength_ = 0;
         cursor_.insertBlock();
         breakBefore_ = false;
         blockHasText_ = false;
@@ -521,8 +545,10 @@ class Reader {
     QString text_;
     int skipFallback_ = 0;
     int blankRun_ = 0;
+    int wordLength_ = 0;
     qsizetype runStart_ = 0;
     std::map<std::tuple<QString, int, bool, int>, double> lineHeights_;
+    std::map<std::pair<QString, int>, double> blankWidths_;
     bool breakBefore_ = false;
     bool continuousSections_ = false;
     bool ended_ = false;
