@@ -56,13 +56,15 @@ double topOnPage(const PageLayout& layout, const QTextBlock& block) {
 TEST(RtfLayout, RunsOfBlanksAreAsWideAsTheWordProcessorMakesThem) {
     // Each blank of a run of two or more in one piece of text takes a sixth of the font size more
     // (10 points: a blank 50 twips, in such a run 83.3); blanks on either side of a control word are
-    // two pieces.
+    // two pieces, and a piece that starts with a single blank right after a blank loses it.
     struct Case {
         const char* line;
         double gap;  // twips from the end of "aa" to "b"
     };
-    const Case cases[] = {{"aa b", 50},        {"aa  b", 166.7},  {"aa   b", 250}, {"aa\\'20\\'20b", 166.7},
-                          {"aa \\b0  b", 100}, {"aa\\tab  x", -1}};
+    const Case cases[] = {
+        {"aa b", 50},       {"aa  b", 166.7},    {"aa   b", 250},       {"aa\\'20\\'20b", 166.7},
+        {"aa \\b0  b", 50}, {"aa {\\i } b", 50}, {"aa \\b   b", 216.7}, {"aa\\b  b", 50},
+        {"aa\\tab  x", -1}};
     std::string body;
     for (const Case& c : cases)
         body += std::string("\\pard\\plain\\f0\\fs20 ") + c.line + "\\par\n";

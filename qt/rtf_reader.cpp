@@ -120,6 +120,7 @@ class Reader {
         }
         switch (state().dest) {
             case State::Dest::Text:
+                lastText_ = ch;
                 // Qt takes time out of all measure to break a word of many thousand letters into
                 // lines; such a word gets a place to break every 32 letters after its first 200.
                 if (ch == ' ' || ch == '\t' || ch == QChar::LineSeparator)
@@ -143,18 +144,46 @@ class Reader {
     // A character of the running text between two control words (the chunk). Word processors show a
     // run of two or more blanks in one chunk wider than single blanks: each blank of such a run is
     // followed by a six-per-em space, so it takes a sixth of the font size more.
+    //
+    // A chunk that starts with a single blank right after a blank (as in "a \\b0  b") loses it.
     void textCharacter(QChar ch) {
         if (skipFallback_ > 0 || state().dest != State::Dest::Text) return character(ch);
-        if (ch == ' ') {
-            if (blankRun_ == 0) runStart_ = text_.size();
-            ++blankRun_;
-        } else {
-            endChunk();
+        if (atChunkStart_) {
+            atChunkStart_ = false;
+            if (ch == ' ' && lastText_ == ' ') {
+                pendingBlank_ = true;
+                return;
+            }
+        } else if (pendingBlank_) {
+            pendingBlank_ = false;
+            if (ch != ' ') return textCharacter(ch);  // the single blank is dropped
+            addBlank();
         }
-        character(ch);
+        if (ch == ' ') {
+            addBlank();
+        } else {
+            closeRun();
+            character(ch);
+        }
     }
 
+    void addBlank() {
+        if (blankRun_ == 0) runStart_ = text_.size();
+        ++blankRun_;
+        character(QChar(' '));
+    }
+
+    // Between two chunks: a control word, a group's brace, the end.
     void endChunk() {
+        if (pendingBlank_) {
+            pendingBlank_ = false;
+            addBlank();
+        }
+        closeRun();
+        atChunkStart_ = true;
+    }
+
+    void closeRun() {
         const int run = blankRun_;
         blankRun_ = 0;
         if (run < 2 || runStart_ + run != text_.size()) return;
@@ -545,6 +574,8 @@ class Reader {
     QString text_;
     int skipFallback_ = 0;
     int blankRun_ = 0;
+    bool atChunkStart_ = true, pendingBlank_ = false;
+    QChar lastText_;
     int wordLength_ = 0;
     qsizetype runStart_ = 0;
     std::map<std::tuple<QString, int, bool, int>, double> lineHeights_;
