@@ -44,6 +44,42 @@ void LayoutAndPaintEveryPage(benchmark::State& state) {
 }
 BENCHMARK(LayoutAndPaintEveryPage)->Unit(benchmark::kMillisecond);
 
+// A long document: the three-page sample's kinds of lines repeated over 1,500 pages, laid out and
+// every page painted, as printing it does.
+std::string longDocument(int pages) {
+    std::string rtf =
+        "{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman;}}"
+        "\\margl1440\\margr1440\\margt1440\\margb900\\sectd \\sbknone\\fs20 ";
+    for (int page = 0; page < pages; ++page) {
+        rtf += "\\pard \\qc\\plain\\f0\\fs20\\b Page " + std::to_string(page + 1) + "\\b0\\par \\par ";
+        for (int line = 0; line < 54; ++line)
+            rtf +=
+                "\\pard \\tx360\\tqr\\tx7450\\plain\\f0\\fs20 A.\\tab Line of the affidavit  item\\tab "
+                "$1,234.50\\par ";
+        rtf += "\\pard \\par \\page ";
+    }
+    return rtf + "}";
+}
+
+void LayOutAndPaintALongDocument(benchmark::State& state) {
+    const std::string rtf = longDocument(static_cast<int>(state.range(0)));
+    QImage page(816, 1056, QImage::Format_RGB32);
+    int pages = 0;
+    for (auto _ : state) {
+        const qtview::PageLayout layout(rtf);
+        pages = layout.pageCount();
+        for (int i = 0; i < pages; ++i) {
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            painter.scale(96.0 / 1440.0, 96.0 / 1440.0);
+            layout.paintPage(painter, i);
+        }
+        benchmark::DoNotOptimize(page.constBits());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(LayOutAndPaintALongDocument)->Arg(1500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 class Preview : public ui::Form {
   public:
     explicit Preview(ui::Screen& screen) : ui::Form(screen, "Preview") {}

@@ -17,17 +17,20 @@ namespace qtview {
 
 class PageLayout {
   public:
-    explicit PageLayout(std::string_view rtf, const QString& viewFont = {});
+    // `twipsPerUnit` 0: the document unit the document's length calls for (see unit()).
+    explicit PageLayout(std::string_view rtf, const QString& viewFont = {}, int twipsPerUnit = 0);
     PageLayout(const PageLayout&) = delete;
     PageLayout& operator=(const PageLayout&) = delete;
 
     const RtfPage& page() const { return page_; }
+    // Twips in one document unit: 1, but more for a document of many hundred pages (see unitFor).
+    int unit() const { return unit_; }
     int pageCount() const;
-    // The laid-out document (units: twips from the text area's top left corner, pages one after
+    // The laid-out document (document units from the text area's top left corner, pages one after
     // the other, each the text area's height).
     QTextDocument& document() { return document_; }
     const QTextDocument& document() const { return document_; }
-    // Height of a page's text area in twips.
+    // Height of a page's text area in document units.
     double textHeight() const;
     // Paints page `index` (from 0) onto a painter whose coordinates are twips from the paper's
     // top left corner.
@@ -36,11 +39,16 @@ class PageLayout {
     QImage renderPage(int index, double dpi) const;
 
   private:
+    void wrapTabsPastTheMargin();
+
+    int unit_ = 1;
     QTextDocument document_;
     RtfPage page_;
 };
 
-// The page device every document is laid out on: 1440 dots an inch.
+// The page device a document is laid out on: 1440 dots an inch, or 1440 / `twipsPerUnit` for a
+// very long one (1, 2, 4, 8 or 16 twips a unit).
+class QPaintDevice& layoutDevice(int twipsPerUnit);
 class QPaintDevice& twipDevice();
 
 }  // namespace qtview

@@ -112,12 +112,12 @@ TEST(RtfReader, AnythingElseIsSkippedAndNothingIsFatal) {
         QString text;
     };
     const Case cases[] = {
-        {"{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\colortbl;\\red1;}\\unknownword12 a\\par}", "a\n"},
-        {"{\\rtf1 \\u8364?\\u-3999? x\\par}", QString::fromUtf8("\u20ac\uf061 x\n")},
+        {"{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\colortbl;\\red1;}\\unknownword12 a\\par}", "a"},
+        {"{\\rtf1 \\u8364?\\u-3999? x\\par}", QString::fromUtf8("\u20ac\uf061 x")},
         {"{\\rtf1 caf\\'e9 \\'zz\\'4", QString::fromUtf8("caf\u00e9 zz")},  // cut off mid-escape
         {"}}}{\\rtf1 b\\", "b"},
         {std::string(5000, '{') + "deep" + std::string(10, '}'), "deep"},
-        {"{\\rtf1 \\fs99999999999999 \\tx-5 \\margl-9 big\\par}", "big\n"},
+        {"{\\rtf1 \\fs99999999999999 \\tx-5 \\margl-9 big\\par}", "big"},
         {"", ""},
     };
     for (const Case& c : cases) {

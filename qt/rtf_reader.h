@@ -1,12 +1,16 @@
 #pragma once
 // Our reader for the RTF the court documents are written in, into a QTextDocument whose units are
-// twips (laid out on a 1440-dpi page device, see page_layout.h).
+// twips (laid out on a 1440-dpi page device, see page_layout.h), or a few twips for a very long one.
+// It reads the RTF as LibreOffice Writer reads it, so that our pages show the lines Writer shows.
 //
 // Read: groups, the font table (other header groups and \* destinations are skipped), \pard, \par,
-// \page, \line, \tab, \txN with \tqr and \tqc before it, \qc, \ql, \qr, \qj, \plain, \b, \b0, \i,
-// \i0, \ul, \ulnone, \fsN, \fN, \'hh (Windows-1252), \uN with \ucN, the escaped \\ \{ \}, and the
-// page line's \paperw \paperh \margl \margr \margt \margb. A control word ends at its delimiter
-// blank, which is dropped. Unknown control words and groups are skipped; nothing in a file is fatal.
+// \page (with \sbknone as a section break), \line, \tab, \txN with \tqr and \tqc before it, \qc,
+// \ql, \qr, \qj, \sbN, \saN, \slN with \slmultN, \liN, \riN, \fiN, \plain, \b, \b0, \i, \i0, \ul,
+// \ulnone, \fsN, \fN, \'hh (Windows-1252), \uN with \ucN, \binN, the quote, dash and bullet
+// symbols, the escaped \\ \{ \}, and the page line's \paperw \paperh \margl \margr \margt \margb.
+// A control word ends at its delimiter blank, which is dropped. Unknown control words and groups are
+// skipped (tables come out as their text); nothing in a file is fatal, and reading stays linear in
+// the file's size.
 
 #include <QString>
 #include <string_view>
@@ -30,6 +34,8 @@ struct RtfPage {
 QString familyFor(const QString& rtfFontName);
 
 // Fills `document` (emptied first) with the RTF. A non-empty `viewFont` replaces every font family.
-RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {});
+// The document is laid out on a device of 1440 / `twipsPerUnit` dots an inch.
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {},
+                int twipsPerUnit = 1);
 
 }  // namespace qtview

@@ -104,7 +104,8 @@ TEST(WorksheetPages, EveryGoldenWorksheetRendersItsPagesInOrder) {
     EXPECT_EQ(files, 11);
 }
 
-TEST(WorksheetPages, FontsTheHeaderDoesNotDefineShowInTheDefaultFont) {
+// Word processors show a font number the font table does not define in the sans-serif face.
+TEST(WorksheetPages, FontsTheHeaderDoesNotDefineShowInTheSansSerifFace) {
     const std::string rtf = velt::readBytes(goldenFolder() / "visitation-148-to-166.rtf").value_or("");
     // The bytes keep \f1 and \f2 as they stand.
     ASSERT_NE(rtf.find("\\pard\\qc\\f1"), std::string::npos);
@@ -114,10 +115,9 @@ TEST(WorksheetPages, FontsTheHeaderDoesNotDefineShowInTheDefaultFont) {
     const QTextBlock amount = blockWith(layout.document(), "Guideline amount of child support");
     const QTextBlock plain = blockWith(layout.document(), "Net Annual Income:");
     ASSERT_TRUE(title.isValid() && amount.isValid() && plain.isValid());
-    const QString normal = familyAt(plain, 0);
-    EXPECT_FALSE(normal.isEmpty());
-    EXPECT_EQ(familyAt(title, 0), normal);
-    EXPECT_EQ(familyAt(amount, static_cast<int>(amount.text().indexOf('$'))), normal);
+    EXPECT_EQ(familyAt(plain, 0), "Liberation Serif");
+    EXPECT_EQ(familyAt(title, 0), "Sans Serif");
+    EXPECT_EQ(familyAt(amount, static_cast<int>(amount.text().indexOf('$'))), "Sans Serif");
 }
 
 TEST(WorksheetPages, TypedNamesPrintAsTyped) {
