@@ -3,10 +3,10 @@
 // its own (test dialogs, a recording desktop), loaded and viewed through the real front end. Add what
 // the program shows beside the front end after the construction, then show():
 //
-//   qtview::testing::ViewedForm<velt::HelpForm> shown(folder.folder());
-//   velt::HelpForm& form = shown.form;
-//   shown.show();
-//   QWidget* window = shown.window();
+//   qtview::testing::ViewedForm<velt::HelpForm> viewed(folder.folder());
+//   velt::HelpForm& form = viewed.form;
+//   viewed.show();
+//   QWidget* window = viewed.window();
 
 #include <QApplication>
 #include <QWidget>
