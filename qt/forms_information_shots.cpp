@@ -18,7 +18,6 @@
 #include "forminfo/topic_panels.h"
 #include "mainscreen/custodial_colour.h"
 #include "qt/screen_view.h"
-#include "qt/testing/captions_fit.h"
 #include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
@@ -56,19 +55,15 @@ int main(int argc, char** argv) {
         velt::Form4& window = program.form4();
         QWidget* shown = view.view(window)->window();
 
-        auto shoot = [&](const std::string& name, QWidget* widget) {
-            QApplication::processEvents();
-            widget->grab().toImage().save(QString::fromStdString((out / (name + ".png")).string()));
-        };
         const std::vector<velt::forminfo::Topic>& topics = velt::forminfo::topics();
         for (int row = 0; row < static_cast<int>(topics.size()); ++row) {
             if (topics[static_cast<size_t>(row)].panel == velt::forminfo::Panel::None ||
                 velt::forminfo::sameGroup(row, row - 1))
                 continue;
             ui::user::selectRow(window.List1, row);
-            QApplication::processEvents();
-            problems += qtview::testing::captionProblems(shown, "row " + std::to_string(row));
-            shoot("forms-information-row" + std::to_string(row), shown);
+            problems +=
+                qtview::testing::shoot(shown, out / ("forms-information-row" + std::to_string(row) + ".png"),
+                                       "row " + std::to_string(row));
         }
 
         // The parent panel with a case typed in.
@@ -99,15 +94,13 @@ int main(int argc, char** argv) {
         for (auto [index, text] : typed)
             ui::user::type(window.Text1(index), text);
         ui::user::focus(window.Text1(11));
-        problems += qtview::testing::captionProblems(shown, "parents filled");
-        shoot("forms-information", shown);
+        problems += qtview::testing::shoot(shown, out / "forms-information.png", "parents filled");
 
         // The list of lawyers over the lawyer panel.
         ui::user::selectRow(window.List1, velt::forminfo::row::Lawyer);
         ui::user::click(window.Command1(6));
         QWidget* lawyers = view.view(program.form10())->window();
-        problems += qtview::testing::captionProblems(lawyers, "list of lawyers");
-        shoot("list-of-lawyers", lawyers);
+        problems += qtview::testing::shoot(lawyers, out / "list-of-lawyers.png", "list of lawyers");
     }
     return problems == 0 ? 0 : 1;
 }

@@ -62,12 +62,13 @@ class Shots : public ShotApplication {
     std::string previous_ = velt::currentFolder();
 };
 
-// Lets the front end settle, checks the captions of `window` (see captions_fit.h) and writes its
-// picture to `file`. The number of problems, each printed; a picture that cannot be written is one.
-inline int shoot(QWidget* window, const std::filesystem::path& file) {
+// Lets the front end settle, checks the captions of `window` (see captions_fit.h; its problems are
+// printed after "<where>: " when a place is named) and writes its picture to `file`. The number of
+// problems; a picture that cannot be written is one.
+inline int shoot(QWidget* window, const std::filesystem::path& file, const std::string& where = {}) {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    int problems = captionProblems(window);
+    int problems = captionProblems(window, where);
     if (!window->grab().toImage().save(QString::fromStdString(file.string()))) {
         std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
         ++problems;
