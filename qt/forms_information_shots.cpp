@@ -6,18 +6,13 @@
 //   QT_QPA_PLATFORM=offscreen forms_information_shots <output folder>
 //
 // Ends with status 1 and names the control when a caption is cut or a control sticks out.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QWidget>
-#include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/program.h"
 #include "forminfo/topic_panels.h"
@@ -31,54 +26,6 @@
 #include "ui/testing/accepting_dialogs.h"
 #include "ui/testing/recording_desktop.h"
 #include "ui/user.h"
-
-namespace {
-
-// The problems of one window as shown now: captions that do not fit, controls outside the window.
-int checkFit(const std::string& where, QWidget* window) {
-    int problems = 0;
-    const QRect area = window->rect();
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window)) continue;
-        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !w->inherits("QLineEdit") &&
-            !w->inherits("QComboBox") && !w->inherits("QListWidget") && !w->inherits("QPlainTextEdit") &&
-            !w->inherits("QTextEdit"))
-            continue;
-        if (w->parentWidget() &&
-            (w->parentWidget()->inherits("QComboBox") || w->parentWidget()->inherits("QAbstractScrollArea")))
-            continue;
-        const QString name =
-            w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
-        auto report = [&](const char* what, const QString& text) {
-            std::fprintf(stderr, "%s: %s %s: \"%s\" in %dx%d\n", where.c_str(), qPrintable(name), what,
-                         qPrintable(text), w->width(), w->height());
-            ++problems;
-        };
-        if (!area.contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
-            report("lies outside the window", "");
-        const QFontMetrics metrics(w->font());
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            const QString text = label->text();
-            if (text.isEmpty()) continue;
-            const int flags =
-                static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect need = metrics.boundingRect(QRect(0, 0, label->width(), 100000), flags, text);
-            if (need.height() > label->height() || (!label->wordWrap() && need.width() > label->width()))
-                report("caption is cut", text);
-            // A wrapped caption must not break inside a word.
-            if (label->wordWrap())
-                for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-                    if (metrics.horizontalAdvance(word) > label->width()) report("word does not fit", word);
-        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            if (metrics.horizontalAdvance(button->text()) + 8 > button->width() ||
-                metrics.height() + 4 > button->height())
-                report("caption is cut", button->text());
-        }
-    }
-    return problems;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     qtview::testing::Shots shots(argc, argv);
@@ -108,19 +55,15 @@ int main(int argc, char** argv) {
         velt::Form4& window = program.form4();
         QWidget* shown = view.view(window)->window();
 
-        auto shoot = [&](const std::string& name, QWidget* widget) {
-            QApplication::processEvents();
-            widget->grab().toImage().save(QString::fromStdString((out / (name + ".png")).string()));
-        };
         const std::vector<velt::forminfo::Topic>& topics = velt::forminfo::topics();
         for (int row = 0; row < static_cast<int>(topics.size()); ++row) {
             if (topics[static_cast<size_t>(row)].panel == velt::forminfo::Panel::None ||
                 velt::forminfo::sameGroup(row, row - 1))
                 continue;
             ui::user::selectRow(window.List1, row);
-            QApplication::processEvents();
-            problems += checkFit("row " + std::to_string(row), shown);
-            shoot("forms-information-row" + std::to_string(row), shown);
+            problems +=
+                qtview::testing::shoot(shown, out / ("forms-information-row" + std::to_string(row) + ".png"),
+                                       "row " + std::to_string(row));
         }
 
         // The parent panel with a case typed in.
@@ -151,15 +94,13 @@ int main(int argc, char** argv) {
         for (auto [index, text] : typed)
             ui::user::type(window.Text1(index), text);
         ui::user::focus(window.Text1(11));
-        problems += checkFit("parents filled", shown);
-        shoot("forms-information", shown);
+        problems += qtview::testing::shoot(shown, out / "forms-information.png", "parents filled");
 
         // The list of lawyers over the lawyer panel.
         ui::user::selectRow(window.List1, velt::forminfo::row::Lawyer);
         ui::user::click(window.Command1(6));
         QWidget* lawyers = view.view(program.form10())->window();
-        problems += checkFit("list of lawyers", lawyers);
-        shoot("list-of-lawyers", lawyers);
+        problems += qtview::testing::shoot(lawyers, out / "list-of-lawyers.png", "list of lawyers");
     }
     return problems == 0 ? 0 : 1;
 }

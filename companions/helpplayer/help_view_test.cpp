@@ -12,11 +12,8 @@
 #include <QTextEdit>
 
 #include "companions/helpplayer/help_window.h"
-#include "qt/screen_view.h"
+#include "qt/testing/viewed_form.h"
 #include "shared/testing/temp_folder.h"
-#include "ui/screen.h"
-#include "ui/testing/recording_desktop.h"
-#include "ui/testing/scripted_dialogs.h"
 
 namespace velt {
 namespace {
@@ -31,22 +28,17 @@ QString plainText(QWidget* widget) {
 TEST(HelpWindow, OpensSearchesShowsATopicAndCloses) {
     testing::TempFolder folder;
     folder.seedFromData();
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    ui::Screen screen(dialogs, desktop);
-    HelpForm form(screen, folder.folder());
-    qtview::ScreenView view(screen);
-    form.load();
-    form.show();
-    QApplication::processEvents();
-    QPointer<QWidget> window = view.view(form)->window();
+    qtview::testing::ViewedForm<HelpForm> viewed(folder.folder());
+    HelpForm& form = viewed.form;
+    viewed.show();
+    QPointer<QWidget> window = viewed.window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Veltrane 2007 - Help");
 
-    auto* list = qobject_cast<QListWidget*>(view.view(form)->widget(form.List1));
+    auto* list = qobject_cast<QListWidget*>(viewed.view()->widget(form.List1));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 8);
-    auto* search = qobject_cast<QLineEdit*>(view.view(form)->widget(form.Text1));
+    auto* search = qobject_cast<QLineEdit*>(viewed.view()->widget(form.Text1));
     ASSERT_NE(search, nullptr);
     QTest::mouseClick(search, Qt::LeftButton);
     QTest::keyClicks(search, "deductions");
@@ -58,17 +50,17 @@ TEST(HelpWindow, OpensSearchesShowsATopicAndCloses) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     QApplication::processEvents();
     EXPECT_EQ(form.List1.listIndex(), row);
-    const QString shown = plainText(view.view(form)->widget(form.Text2));
+    const QString shown = plainText(viewed.view()->widget(form.Text2));
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.contains("eduction", Qt::CaseInsensitive));
 
-    auto* close = qobject_cast<QPushButton*>(view.view(form)->widget(form.Command1));
+    auto* close = qobject_cast<QPushButton*>(viewed.view()->widget(form.Command1));
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(form.ended());
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_TRUE(dialogs.records().empty());
+    EXPECT_TRUE(viewed.dialogs.records().empty());
 }
 
 }  // namespace

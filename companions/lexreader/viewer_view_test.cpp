@@ -10,12 +10,9 @@
 #include <QTest>
 
 #include "companions/lexreader/viewer_window.h"
-#include "qt/screen_view.h"
+#include "qt/testing/viewed_form.h"
 #include "shared/sample_tables.h"
 #include "shared/testing/temp_folder.h"
-#include "ui/screen.h"
-#include "ui/testing/recording_desktop.h"
-#include "ui/testing/scripted_dialogs.h"
 
 namespace velt {
 namespace {
@@ -23,15 +20,10 @@ namespace {
 TEST(GuidelineViewerWindow, OpensOnTheChartTurnsToTheRulesAndCloses) {
     testing::TempFolder folder;
     folder.seedFromData();
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop desktop;
-    ui::Screen screen(dialogs, desktop);
-    ViewerForm form(screen, folder.folder());
-    qtview::ScreenView view(screen);
-    form.load();
-    form.show();
-    QApplication::processEvents();
-    qtview::FormView* shown = view.view(form);
+    qtview::testing::ViewedForm<ViewerForm> viewed(folder.folder());
+    ViewerForm& form = viewed.form;
+    viewed.show();
+    qtview::FormView* shown = viewed.view();
     QPointer<QWidget> window = shown->window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Child Support Guidelines - Veltrane 2007");
@@ -61,7 +53,7 @@ TEST(GuidelineViewerWindow, OpensOnTheChartTurnsToTheRulesAndCloses) {
     QApplication::processEvents();
     EXPECT_TRUE(form.ended());
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_TRUE(dialogs.records().empty());
+    EXPECT_TRUE(viewed.dialogs.records().empty());
 }
 
 }  // namespace

@@ -11,10 +11,8 @@
 
 #include "companions/wpselect/chooser_view.h"
 #include "companions/wpselect/testing_desktop.h"
+#include "qt/testing/viewed_form.h"
 #include "shared/text_file.h"
-#include "ui/screen.h"
-#include "ui/testing/recording_desktop.h"
-#include "ui/testing/scripted_dialogs.h"
 
 namespace velt {
 namespace {
@@ -29,17 +27,12 @@ TEST(ChooserWindow, OpensClickedRowAndOkWriteTheChoiceAndClose) {
     desktop.entry("writer.desktop", "Name=Writer\nIcon=" + (desktop.root / "writer.png").string() +
                                         "\nExec=" + writer + " %f\nMimeType=application/rtf;\n");
 
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::RecordingDesktop recording;
-    ui::Screen screen(dialogs, recording);
-    ChooserForm form(screen, work.folder());
-    qtview::ScreenView view(screen);
-    form.load();
-    qtview::ChooserView icons(view, form);
-    form.show();
-    QApplication::processEvents();
+    qtview::testing::ViewedForm<ChooserForm> viewed(work.folder());
+    ChooserForm& form = viewed.form;
+    qtview::ChooserView icons(viewed.screenView, form);
+    viewed.show();
 
-    QPointer<QWidget> window = view.view(form)->window();
+    QPointer<QWidget> window = viewed.window();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Select A Word Processor - Veltrane 2007");
     QListWidget* list = icons.list();
@@ -53,7 +46,7 @@ TEST(ChooserWindow, OpensClickedRowAndOkWriteTheChoiceAndClose) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QApplication::processEvents();
     EXPECT_EQ(form.List1.listIndex(), 1);
-    auto* ok = qobject_cast<QPushButton*>(view.view(form)->widget(form.Command1));
+    auto* ok = qobject_cast<QPushButton*>(viewed.view()->widget(form.Command1));
     ASSERT_NE(ok, nullptr);
     EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
     QTest::mouseClick(ok, Qt::LeftButton);
@@ -62,7 +55,7 @@ TEST(ChooserWindow, OpensClickedRowAndOkWriteTheChoiceAndClose) {
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_EQ(readLines(work / kWordProcessorChoiceFile),
               (std::vector<std::string>{writer, "writer.desktop", "Writer"}));
-    EXPECT_TRUE(dialogs.records().empty());
+    EXPECT_TRUE(viewed.dialogs.records().empty());
 }
 
 }  // namespace

@@ -2,26 +2,20 @@
 // rendered by the real front end; the run fails when a caption does not fit:
 //
 //   QT_QPA_PLATFORM=offscreen wpselect_shot <picture.png>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
+#include <string>
 
 #include "companions/wpselect/chooser_view.h"
 #include "companions/wpselect/testing_desktop.h"
-#include "qt/look.h"
-#include "qt/testing/captions_fit.h"
+#include "qt/testing/shots.h"
+#include "qt/testing/viewed_form.h"
 #include "ui/testing/accepting_dialogs.h"
-#include "ui/testing/recording_desktop.h"
 #include "ui/user.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <picture.png>\n", argv[0]);
-        return 2;
-    }
-    QApplication application(argc, argv);
-    qtview::useProgramLook(application);
+    qtview::testing::ShotApplication application(argc, argv, "<picture.png>");
+    if (!application) return 2;
     velt::testing::TemporaryDesktop desktop;
     velt::testing::TempFolder work;
     struct Sample {
@@ -48,22 +42,9 @@ int main(int argc, char** argv) {
                                                           ";\n");
     }
 
-    ui::testing::AcceptingDialogs dialogs;
-    ui::testing::RecordingDesktop recording;
-    ui::Screen screen(dialogs, recording);
-    velt::ChooserForm form(screen, work.folder());
-    qtview::ScreenView view(screen);
-    form.load();
-    qtview::ChooserView icons(view, form);
-    form.show();
-    ui::user::selectRow(form.List1, 1);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    QWidget* window = view.view(form)->window();
-    const int problems = qtview::testing::captionProblems(window);
-    if (!window->grab().toImage().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return problems == 0 ? 0 : 1;
+    qtview::testing::ViewedForm<velt::ChooserForm, ui::testing::AcceptingDialogs> shown(work.folder());
+    qtview::ChooserView icons(shown.screenView, shown.form);
+    shown.show();
+    ui::user::selectRow(shown.form.List1, 1);
+    return qtview::testing::shoot(shown.window(), argv[1]) == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // For the picture programs: the problems of one window as it is shown now, each printed to the error
-// stream: a caption of a label or button that does not fit it, a control outside the window.
+// stream (after "<where>: " when a place is named): a caption of a label or button that does not fit
+// it, a wrapped caption that would break inside a word, a control outside the window.
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -9,10 +10,11 @@
 #include <QRegularExpression>
 #include <QWidget>
 #include <cstdio>
+#include <string>
 
 namespace qtview::testing {
 
-inline int captionProblems(QWidget* window) {
+inline int captionProblems(QWidget* window, const std::string& where = {}) {
     int problems = 0;
     const QRect area = window->rect();
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -27,6 +29,7 @@ inline int captionProblems(QWidget* window) {
         const QString name =
             w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
         auto report = [&](const char* what, const QString& text) {
+            if (!where.empty()) std::fprintf(stderr, "%s: ", where.c_str());
             std::fprintf(stderr, "%s %s: \"%s\" in %dx%d\n", qPrintable(name), what, qPrintable(text),
                          w->width(), w->height());
             ++problems;
@@ -42,6 +45,7 @@ inline int captionProblems(QWidget* window) {
             const QRect need = metrics.boundingRect(QRect(0, 0, label->width(), 100000), flags, text);
             if (need.height() > label->height() || (!label->wordWrap() && need.width() > label->width()))
                 report("caption is cut", text);
+            // A wrapped caption must not break inside a word.
             if (label->wordWrap())
                 for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
                     if (metrics.horizontalAdvance(word) > label->width()) report("word does not fit", word);
