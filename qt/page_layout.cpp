@@ -56,7 +56,8 @@ QPaintDevice& twipDevice() {
     return layoutDevice(1);
 }
 
-PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit) {
+PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit,
+                       const LayoutProgress& progress) {
     // Read first, laid out on no device yet; read again in coarser units where the text calls for
     // them (indents are held in the device's units).
     page_ = readRtf(rtf, document_, viewFont);
@@ -70,10 +71,27 @@ PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsP
     }
     document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
     document_.setPageSize(QSizeF(width / unit_, height / unit_));
-    // Qt lays out a long document a piece at a time; the pages are measured and painted whole.
+    // Qt lays out a long document a piece at a time; the pages are measured and painted whole. The
+    // progress counts in thousandths: the first layout, the tabs wrapped, the layout after them.
+    complete_ = layOut(progress, 0, 500) && wrapTabsPastTheMargin(progress) && layOut(progress, 800, 1000);
+}
+
+bool PageLayout::layOut(const LayoutProgress& progress, int from, int to) {
+    if (!progress) {
+        document_.pageCount();
+        return true;
+    }
+    // Laying out up to a block lays out everything before it: a step of blocks at a time.
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    const int blocks = document_.blockCount();
+    constexpr int kStep = 500;
+    for (int block = kStep; block < blocks; block += kStep) {
+        layout->blockBoundingRect(document_.findBlockByNumber(block));
+        if (!progress(from + static_cast<int>(static_cast<long long>(to - from) * block / blocks), 1000))
+            return false;
+    }
     document_.pageCount();
-    wrapTabsPastTheMargin();
-    document_.pageCount();
+    return progress(to, 1000);
 }
 
 namespace {
@@ -81,12 +99,16 @@ constexpr double kTwipsPerPixel = 1440.0 / 96.0;  // tab stops are held in 96-dp
 constexpr double kDefaultTab = 720;               // the default tab stops, every half inch
 }  // namespace
 
-void PageLayout::wrapTabsPastTheMargin() {
+bool PageLayout::wrapTabsPastTheMargin(const LayoutProgress& progress) {
     // A tab that would end past the right margin starts a line of its own, as word processors lay
     // it out (the fill-in line after a label that reaches past the tab stops goes to the next line).
     const double width = document_.pageSize().width();
+    const int blocks = document_.blockCount();
     QTextBlock block = document_.begin();
     while (block.isValid()) {
+        const int number = block.blockNumber();
+        if (progress && number % 500 == 0 && !progress(500 + 300 * number / std::max(1, blocks), 1000))
+            return false;
         const QString text = block.text();
         bool wrapped = false;
         for (qsizetype at = text.indexOf('\t'); at >= 0 && !wrapped; at = text.indexOf('\t', at + 1)) {
@@ -110,6 +132,7 @@ void PageLayout::wrapTabsPastTheMargin() {
         }
         if (!wrapped) block = block.next();
     }
+    return true;
 }
 
 double PageLayout::textHeight() const {
