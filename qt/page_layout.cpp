@@ -60,20 +60,33 @@ PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsP
                        const LayoutProgress& progress) {
     // Read first, laid out on no device yet; read again in coarser units where the text calls for
     // them (indents are held in the device's units).
-    page_ = readRtf(rtf, document_, viewFont);
+    // The progress counts in thousandths: reading (once or twice) to 300, the first layout to 600,
+    // the tabs wrapped to 800, the layout after them to 1000.
+    complete_ = false;
+    bool going = true;
+    auto reading = [&](int from, int to) -> ReadProgress {
+        if (!progress) return {};
+        return [&progress, &going, from, to](size_t read, size_t size) {
+            return going =
+                       progress(from + static_cast<int>(static_cast<double>(to - from) * read / size), 1000);
+        };
+    };
+    const int read = twipsPerUnit == 1 ? 300 : 150;
+    page_ = readRtf(rtf, document_, viewFont, 1, reading(0, read));
+    if (!going) return;
     const double width = std::max(720, page_.paperWidth - page_.marginLeft - page_.marginRight);
     const double height = std::max(720, page_.paperHeight - page_.marginTop - page_.marginBottom);
     unit_ = twipsPerUnit > 0 ? std::min(twipsPerUnit, 16) : unitFor(document_, width);
     if (unit_ > 1) {
-        page_ = readRtf(rtf, document_, viewFont, unit_);
+        page_ = readRtf(rtf, document_, viewFont, unit_, reading(read, 300));
+        if (!going) return;
         // On a coarse device the glyphs keep their design widths, not widths rounded to its dots.
         document_.setUseDesignMetrics(true);
     }
     document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
     document_.setPageSize(QSizeF(width / unit_, height / unit_));
-    // Qt lays out a long document a piece at a time; the pages are measured and painted whole. The
-    // progress counts in thousandths: the first layout, the tabs wrapped, the layout after them.
-    complete_ = layOut(progress, 0, 500) && wrapTabsPastTheMargin(progress) && layOut(progress, 800, 1000);
+    // Qt lays out a long document a piece at a time; the pages are measured and painted whole.
+    complete_ = layOut(progress, 300, 600) && wrapTabsPastTheMargin(progress) && layOut(progress, 800, 1000);
 }
 
 bool PageLayout::layOut(const LayoutProgress& progress, int from, int to) {
@@ -107,7 +120,7 @@ bool PageLayout::wrapTabsPastTheMargin(const LayoutProgress& progress) {
     QTextBlock block = document_.begin();
     while (block.isValid()) {
         const int number = block.blockNumber();
-        if (progress && number % 500 == 0 && !progress(500 + 300 * number / std::max(1, blocks), 1000))
+        if (progress && number % 500 == 0 && !progress(600 + 200 * number / std::max(1, blocks), 1000))
             return false;
         const QString text = block.text();
         bool wrapped = false;
