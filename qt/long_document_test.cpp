@@ -70,6 +70,7 @@ class UserAtTheDialog {
             if (!labels.contains(dialog->labelText())) labels << dialog->labelText();
             if (clickedAt < 0 && wanted_(dialog->labelText())) {
                 EXPECT_TRUE(dialog->isModal());
+                EXPECT_EQ(dialog->windowTitle(), "Veltrane 2007");
                 QPushButton* cancel = dialog->findChild<QPushButton*>();
                 ASSERT_TRUE(cancel);
                 EXPECT_EQ(cancel->text(), "Cancel");

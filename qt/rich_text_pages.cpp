@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 
 namespace qtview {
 
@@ -29,7 +30,7 @@ class Progress {
         if (!dialog_ && clock_.elapsed() < kMomentMs) return true;
         if (!dialog_) {
             dialog_.emplace(label_, QStringLiteral("Cancel"), 0, total_);
-            dialog_->setWindowTitle(QStringLiteral("Veltrane"));
+            dialog_->setWindowTitle(QString::fromUtf8(ui::kDefaultTitle));
             dialog_->setWindowModality(Qt::ApplicationModal);
             dialog_->setMinimumDuration(0);
             dialog_->setAutoClose(false);
