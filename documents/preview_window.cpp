@@ -286,12 +286,16 @@ void Form8::printDraft() {
         if (!chosen) return;
         pdfFile = *chosen;
     }
+    // A layout or a job the user stops ends here without a message; the job let go is thrown away.
     const int count = pages->pageCount(TXTextControl1);
+    if (count < 0) return;
     std::unique_ptr<ui::PrintJob> job = pages->startJob(TXTextControl1, printer, pdfFile, error);
     if (!job) return fail();
     for (int page = 1; page <= count; ++page) {
-        if (page > 1 && !job->newPage()) return fail();
-        if (!job->printPage(page)) return fail();
+        if ((page > 1 && !job->newPage()) || !job->printPage(page)) {
+            if (!job->cancelled()) fail();
+            return;
+        }
     }
     if (!job->end()) fail();
 }

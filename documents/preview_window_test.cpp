@@ -184,6 +184,25 @@ TEST_F(Preview, PrintsEveryPageInOneJobAfterTheDraftQuestion) {
     dialogs.checkDone();
 }
 
+TEST_F(Preview, PrintingTheUserStopsEndsWithoutAMessage) {
+    Form8& preview = showDocument();
+    // Stopped at page 2: what was printed is thrown away, and no failure number is shown.
+    desktop.pages.stopAtPage = 2;
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    ui::user::click(preview.menuprint);
+    dialogs.checkDone();
+    ASSERT_EQ(desktop.pages.jobs.size(), 1u);
+    EXPECT_EQ(desktop.pages.jobs[0].steps, (std::vector<std::string>{"page 1", "new page", "thrown away"}));
+
+    // A layout stopped before it finished starts no job at all.
+    desktop.pages.stopAtPage = 0;
+    desktop.pages.layoutStopped = true;
+    dialogs.expectMessage(Answer::Yes).withTitle("Draft Printing");
+    ui::user::click(preview.menuprint);
+    dialogs.checkDone();
+    EXPECT_EQ(desktop.pages.jobs.size(), 1u);
+}
+
 TEST(PreviewPrintFile, TheSuggestedNameIsTheDocumentAndTheParents) {
     struct Case {
         const char* file;

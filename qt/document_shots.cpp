@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +66,43 @@ class PrintingDesktop : public ui::testing::RecordingDesktop {
 
   private:
     qtview::QtRichTextPages pages_;
+};
+
+// A document of `pages` pages of plain paragraphs.
+std::string longDocument(int pages) {
+    std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
+        "\\margl1440\\margr1440\\margt1440\\margb900\\sectd \\sbknone\\fs20 ";
+    for (int page = 0; page < pages; ++page) {
+        for (int line = 0; line < 50; ++line)
+            rtf += "\\pard\\plain\\f0\\fs20 Paragraph " + std::to_string(line + 1) + " of page " +
+                   std::to_string(page + 1) + "\\par ";
+        if (page + 1 < pages) rtf += "\\page ";
+    }
+    return rtf + "}";
+}
+
+// The user at the progress dialog that shows during long work: its picture saved once into
+// `picture`, then a click on Cancel. The labels seen are kept.
+class CancellingUser {
+  public:
+    explicit CancellingUser(QString picture) : picture_(std::move(picture)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                if (!dialog || !dialog->isVisible() || dialog->wasCanceled()) continue;
+                labels.push_back(dialog->labelText().toStdString());
+                if (!picture_.isEmpty()) dialog->grab().save(std::exchange(picture_, QString()));
+                if (auto* cancel = dialog->findChild<QPushButton*>()) cancel->click();
+            }
+        });
+        timer_.start(20);
+    }
+    std::vector<std::string> labels;
+
+  private:
+    QString picture_;
+    QTimer timer_;
 };
 
 QImage grab(qtview::ScreenView& view, const ui::Form& form) {
@@ -150,6 +190,27 @@ int main(int argc, char** argv) {
         QApplication::sendEvent(pages, &esc);
         QApplication::processEvents();
         check(main.isActive() && preview.visible(), "Esc shows the main window");
+
+        // A document of 1,500 pages: its layout shows its progress, and the user cancels it. The
+        // preview then shows no pages; printing it lays it out anew, and cancelled again, prints
+        // nothing and says nothing.
+        {
+            CancellingUser user(QString::fromStdString((out / "layout-progress.png").string()));
+            documents.generate(velt::Document::Form1,
+                               [](velt::DocumentBuilder& b) { b << longDocument(1500); });
+            QApplication::processEvents();
+            check(user.labels == std::vector<std::string>{"Laying out the document\u2026"},
+                  "the long layout shows its progress");
+            check(pages && pages->cancelled() && !pages->layout(), "a cancelled layout shows no pages");
+            check(preview.caption() == "PREVIEW - ~form1.rtf", "the preview names the document");
+            grab(view, preview).save(QString::fromStdString((out / "preview-cancelled.png").string()));
+            std::filesystem::remove(dialogs.pdf);
+            const size_t messages = dialogs.titles.size();
+            previewView->action(preview.menuprint)->trigger();
+            check(user.labels.size() == 2, "printing lays the document out again, with its progress");
+            check(dialogs.titles.size() == messages + 1, "only the draft question is asked");
+            check(!std::filesystem::exists(dialogs.pdf), "a cancelled print writes no file");
+        }
     }
     return failures == 0 ? 0 : 1;
 }

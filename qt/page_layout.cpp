@@ -56,24 +56,55 @@ QPaintDevice& twipDevice() {
     return layoutDevice(1);
 }
 
-PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit) {
+PageLayout::PageLayout(std::string_view rtf, const QString& viewFont, int twipsPerUnit,
+                       const LayoutProgress& progress) {
     // Read first, laid out on no device yet; read again in coarser units where the text calls for
     // them (indents are held in the device's units).
-    page_ = readRtf(rtf, document_, viewFont);
+    // The progress counts in thousandths: reading (once or twice) to 300, the first layout to 600,
+    // the tabs wrapped to 800, the layout after them to 1000.
+    complete_ = false;
+    bool going = true;
+    auto reading = [&](int from, int to) -> ReadProgress {
+        if (!progress) return {};
+        return [&progress, &going, from, to](size_t read, size_t size) {
+            return going =
+                       progress(from + static_cast<int>(static_cast<double>(to - from) * read / size), 1000);
+        };
+    };
+    const int read = twipsPerUnit == 1 ? 300 : 150;
+    page_ = readRtf(rtf, document_, viewFont, 1, reading(0, read));
+    if (!going) return;
     const double width = std::max(720, page_.paperWidth - page_.marginLeft - page_.marginRight);
     const double height = std::max(720, page_.paperHeight - page_.marginTop - page_.marginBottom);
     unit_ = twipsPerUnit > 0 ? std::min(twipsPerUnit, 16) : unitFor(document_, width);
     if (unit_ > 1) {
-        page_ = readRtf(rtf, document_, viewFont, unit_);
+        page_ = readRtf(rtf, document_, viewFont, unit_, reading(read, 300));
+        if (!going) return;
         // On a coarse device the glyphs keep their design widths, not widths rounded to its dots.
         document_.setUseDesignMetrics(true);
     }
     document_.documentLayout()->setPaintDevice(&layoutDevice(unit_));
     document_.setPageSize(QSizeF(width / unit_, height / unit_));
     // Qt lays out a long document a piece at a time; the pages are measured and painted whole.
+    complete_ = layOut(progress, 300, 600) && wrapTabsPastTheMargin(progress) && layOut(progress, 800, 1000);
+}
+
+bool PageLayout::layOut(const LayoutProgress& progress, int from, int to) {
+    if (!progress) {
+        document_.pageCount();
+        return true;
+    }
+    // Laying out up to a block lays out everything before it: a step of blocks at a time.
+    QAbstractTextDocumentLayout* layout = document_.documentLayout();
+    const int blocks = document_.blockCount();
+    constexpr int kStep = 500;
+    for (int block = kStep; block < blocks; block += kStep) {
+        layout->blockBoundingRect(document_.findBlockByNumber(block));
+        if (!progress(from + static_cast<int>(static_cast<long long>(to - from) * block / blocks), 1000))
+            return false;
+    }
     document_.pageCount();
-    wrapTabsPastTheMargin();
-    document_.pageCount();
+    return progress(to, 1000);
 }
 
 namespace {
@@ -81,12 +112,16 @@ constexpr double kTwipsPerPixel = 1440.0 / 96.0;  // tab stops are held in 96-dp
 constexpr double kDefaultTab = 720;               // the default tab stops, every half inch
 }  // namespace
 
-void PageLayout::wrapTabsPastTheMargin() {
+bool PageLayout::wrapTabsPastTheMargin(const LayoutProgress& progress) {
     // A tab that would end past the right margin starts a line of its own, as word processors lay
     // it out (the fill-in line after a label that reaches past the tab stops goes to the next line).
     const double width = document_.pageSize().width();
+    const int blocks = document_.blockCount();
     QTextBlock block = document_.begin();
     while (block.isValid()) {
+        const int number = block.blockNumber();
+        if (progress && number % 500 == 0 && !progress(600 + 200 * number / std::max(1, blocks), 1000))
+            return false;
         const QString text = block.text();
         bool wrapped = false;
         for (qsizetype at = text.indexOf('\t'); at >= 0 && !wrapped; at = text.indexOf('\t', at + 1)) {
@@ -110,6 +145,7 @@ void PageLayout::wrapTabsPastTheMargin() {
         }
         if (!wrapped) block = block.next();
     }
+    return true;
 }
 
 double PageLayout::textHeight() const {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -15,16 +16,24 @@ class QPainter;
 
 namespace qtview {
 
+// Told now and then how far a layout has come (`done` of `total`); answers false to stop it.
+using LayoutProgress = std::function<bool(int done, int total)>;
+
 class PageLayout {
   public:
-    // `twipsPerUnit` 0: the document unit the document's length calls for (see unit()).
-    explicit PageLayout(std::string_view rtf, const QString& viewFont = {}, int twipsPerUnit = 0);
+    // `twipsPerUnit` 0: the document unit the document's length calls for (see unit()). With
+    // `progress`, the layout goes a piece at a time and stops when `progress` says so: complete()
+    // is false then, and the pages are not to be shown.
+    explicit PageLayout(std::string_view rtf, const QString& viewFont = {}, int twipsPerUnit = 0,
+                        const LayoutProgress& progress = {});
     PageLayout(const PageLayout&) = delete;
     PageLayout& operator=(const PageLayout&) = delete;
 
     const RtfPage& page() const { return page_; }
     // Twips in one document unit: 1, but more for a document of many hundred pages (see unitFor).
     int unit() const { return unit_; }
+    // False when the layout was stopped before it finished.
+    bool complete() const { return complete_; }
     int pageCount() const;
     // The laid-out document (document units from the text area's top left corner, pages one after
     // the other, each the text area's height).
@@ -39,9 +48,11 @@ class PageLayout {
     QImage renderPage(int index, double dpi) const;
 
   private:
-    void wrapTabsPastTheMargin();
+    bool layOut(const LayoutProgress& progress, int from, int to);
+    bool wrapTabsPastTheMargin(const LayoutProgress& progress);
 
     int unit_ = 1;
+    bool complete_ = true;
     QTextDocument document_;
     RtfPage page_;
 };

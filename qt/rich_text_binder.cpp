@@ -4,10 +4,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 #include "qt/binder.h"
+#include "qt/rich_text_pages.h"
 
 namespace qtview {
 
@@ -47,15 +50,35 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void PageView::show(const ui::RichTextView& view) {
-    if (!layout_ || view.rtf() != rtf_ || view.viewFont() != font_) {
+    if (layingOut_) {
+        showAgain_ = &view;
+        return;
+    }
+    const bool loaded = view.loads() != loads_;
+    if (!layout_ ? (loaded || !cancelled_ || view.rtf() != rtf_ || view.viewFont() != font_)
+                 : (view.rtf() != rtf_ || view.viewFont() != font_)) {
         rtf_ = view.rtf();
         font_ = view.viewFont();
-        layout_ = rtf_.empty() ? nullptr : std::make_unique<PageLayout>(rtf_, QString::fromStdString(font_));
+        layout_ = nullptr;  // nothing half laid out is painted meanwhile
+        cancelled_ = false;
+        if (!rtf_.empty()) {
+            const QPointer<PageView> self(this);
+            layingOut_ = true;
+            std::shared_ptr<PageLayout> layout = sharedLayout(rtf_, font_);
+            if (!self) return;
+            layingOut_ = false;
+            layout_ = std::move(layout);
+            cancelled_ = !layout_;
+            if (const ui::RichTextView* again = std::exchange(showAgain_, nullptr)) {
+                show(*again);
+                return;
+            }
+        }
     }
     zoom_ = view.zoom();
     updateScrollBars();
     // A document just loaded opens at its first page, whatever the one before showed.
-    if (view.loads() != loads_) {
+    if (loaded) {
         loads_ = view.loads();
         verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);

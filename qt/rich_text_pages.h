@@ -10,6 +10,11 @@
 
 namespace qtview {
 
+// The layout of `rtf` in the viewing font `viewFont` ("" for the document's own fonts), shared by
+// the preview and its printing while either holds it. A layout that takes longer than a moment
+// shows its progress, with a Cancel button; nullptr when the user cancels it.
+std::shared_ptr<PageLayout> sharedLayout(const std::string& rtf, const std::string& viewFont);
+
 class QtRichTextPages : public ui::RichTextPages {
   public:
     int pageCount(const ui::RichTextView& view) override;

@@ -53,8 +53,14 @@ struct Paragraph {
 
 class Reader {
   public:
-    Reader(std::string_view rtf, QTextDocument& document, const QString& viewFont, int unit)
-        : rtf_(rtf), document_(document), cursor_(&document), viewFont_(viewFont), unit_(unit) {}
+    Reader(std::string_view rtf, QTextDocument& document, const QString& viewFont, int unit,
+           const ReadProgress& progress)
+        : rtf_(rtf),
+          document_(document),
+          cursor_(&document),
+          viewFont_(viewFont),
+          unit_(unit),
+          progress_(progress) {}
 
     RtfPage run() {
         document_.clear();
@@ -67,7 +73,13 @@ class Reader {
         cursor_ = QTextCursor(&document_);
         cursor_.beginEditBlock();
         stack_.push_back(State{});
+        constexpr size_t kStep = 16384;  // bytes read between two reports of the progress
+        size_t report = kStep;
         while (at_ < rtf_.size() && !ended_) {
+            if (progress_ && at_ >= report) {
+                report = at_ + kStep;
+                if (!progress_(at_, rtf_.size())) break;
+            }
             const char ch = rtf_[at_];
             if (ch == '{') {
                 ++at_;
@@ -564,6 +576,7 @@ class Reader {
     QTextCursor cursor_;
     QString viewFont_;
     double unit_ = 1;  // twips a device unit
+    const ReadProgress& progress_;
     std::vector<State> stack_;
     Paragraph paragraph_;
     RtfPage page_;
@@ -602,8 +615,9 @@ QString familyFor(const QString& rtfFontName) {
     return name;
 }
 
-RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont, int twipsPerUnit) {
-    return Reader(rtf, document, viewFont, std::max(1, twipsPerUnit)).run();
+RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont, int twipsPerUnit,
+                const ReadProgress& progress) {
+    return Reader(rtf, document, viewFont, std::max(1, twipsPerUnit), progress).run();
 }
 
 }  // namespace qtview

@@ -13,6 +13,7 @@
 // the file's size.
 
 #include <QString>
+#include <functional>
 #include <string_view>
 
 class QTextDocument;
@@ -33,9 +34,13 @@ struct RtfPage {
 // Times New Roman, Arial and Courier New.
 QString familyFor(const QString& rtfFontName);
 
+// Told now and then how far reading has come (`read` of `size` bytes); answers false to stop it.
+using ReadProgress = std::function<bool(size_t read, size_t size)>;
+
 // Fills `document` (emptied first) with the RTF. A non-empty `viewFont` replaces every font family.
-// The document is laid out on a device of 1440 / `twipsPerUnit` dots an inch.
+// The document is laid out on a device of 1440 / `twipsPerUnit` dots an inch. Stopped by
+// `progress`, the document holds what was read until then.
 RtfPage readRtf(std::string_view rtf, QTextDocument& document, const QString& viewFont = {},
-                int twipsPerUnit = 1);
+                int twipsPerUnit = 1, const ReadProgress& progress = {});
 
 }  // namespace qtview

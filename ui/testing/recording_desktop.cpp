@@ -29,8 +29,16 @@ void RecordingDesktop::setClipboardRtf(const std::string& rtf, const std::string
 namespace {
 class RecordedJob : public PrintJob {
   public:
-    RecordedJob(std::vector<RecordingPages::Job>& jobs, size_t index) : jobs_(jobs), index_(index) {}
+    RecordedJob(std::vector<RecordingPages::Job>& jobs, size_t index, int stopAtPage)
+        : jobs_(jobs), index_(index), stopAtPage_(stopAtPage) {}
+    ~RecordedJob() override {
+        if (!ended_) jobs_[index_].steps.push_back("thrown away");
+    }
     bool printPage(int page) override {
+        if (page == stopAtPage_) {
+            cancelled_ = true;
+            return false;
+        }
         jobs_[index_].steps.push_back("page " + std::to_string(page));
         return true;
     }
@@ -40,17 +48,22 @@ class RecordedJob : public PrintJob {
     }
     bool end() override {
         jobs_[index_].steps.push_back("end");
+        ended_ = true;
         return true;
     }
+    bool cancelled() const override { return cancelled_; }
 
   private:
     std::vector<RecordingPages::Job>& jobs_;
     size_t index_;
+    int stopAtPage_;
+    bool cancelled_ = false, ended_ = false;
 };
 }  // namespace
 
 int RecordingPages::pageCount(const RichTextView& view) {
     if (view.rtf().empty()) return 0;
+    if (layoutStopped) return -1;
     int pages = 1;
     for (size_t at = view.rtf().find("\\page"); at != std::string::npos;
          at = view.rtf().find("\\page", at + 1))
@@ -74,7 +87,7 @@ std::unique_ptr<PrintJob> RecordingPages::startJob(const RichTextView&, const st
         return nullptr;
     }
     jobs.push_back({printer, pdfFile, {}});
-    return std::make_unique<RecordedJob>(jobs, jobs.size() - 1);
+    return std::make_unique<RecordedJob>(jobs, jobs.size() - 1, stopAtPage);
 }
 
 bool RecordingDesktop::activateWindow(const std::string& title) {

@@ -16,12 +16,14 @@ class RecordingPages : public RichTextPages {
   public:
     struct Job {
         std::string printer, pdfFile;
-        std::vector<std::string> steps;  // "page 1", "new page", "end"
+        std::vector<std::string> steps;  // "page 1", "new page", "end", "thrown away"
     };
     std::vector<Job> jobs;
     std::optional<std::string> fontAnswer;  // what the font dialog answers
     int fontDialogs = 0;
-    int startError = 0;  // non-zero: no job starts, with this error
+    int startError = 0;          // non-zero: no job starts, with this error
+    bool layoutStopped = false;  // the user stops the layout: the page count is -1
+    int stopAtPage = 0;          // non-zero: the user stops the job when this page is to print
 
     int pageCount(const RichTextView& view) override;
     std::string plainText(const RichTextView& view) override;
