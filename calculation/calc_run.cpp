@@ -71,9 +71,14 @@ calculation::CalcInputs readCalcInputs(Windows& windows) {
 }
 
 void calcCopy(Windows& windows, calculation::CalcInputs inputs, CaseRecord& result) {
+    calcOn(windows, inputs, result);
+}
+
+calculation::CalcEffects calcOn(Windows& windows, calculation::CalcInputs& inputs, CaseRecord& result) {
     calculation::CalcEffects effects;
     calculation::calc(inputs, result, effects, windows.form1().dialogs(),
                       {windows.folder(), windows.machineFolder()});
+    return effects;
 }
 
 }  // namespace velt

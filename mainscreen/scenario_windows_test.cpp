@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "calculation/every_other_year_window.h"
@@ -70,7 +72,48 @@ class ScenarioWindows : public ::testing::Test, protected testing::ProgramParts 
         return v;
     }
 
+    // Every input control of the main, credits and overrides windows, by window and name, with the
+    // calculation's figures of the case record.
+    Inputs allInputs() {
+        Inputs v;
+        for (ui::Form* form : std::initializer_list<ui::Form*>{&main, &program.form7(), &program.form11()}) {
+            for (ui::Control* c : form->controls()) {
+                const std::string key = form->name() + "." + c->name();
+                if (auto* box = dynamic_cast<ui::TextBox*>(c)) v[key] = box->text();
+                if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) v[key] = combo->text();
+                if (auto* check = dynamic_cast<ui::CheckBox*>(c)) v[key] = std::to_string(check->value());
+            }
+        }
+        const CaseRecord& r = program.record();
+        for (auto [name, figure] :
+             std::initializer_list<std::pair<const char*, const Value*>>{{"msa", &r.msa},
+                                                                         {"gp", &r.gp},
+                                                                         {"nmi1", &r.nmi1},
+                                                                         {"nmi2", &r.nmi2},
+                                                                         {"ftl1", &r.ftl1},
+                                                                         {"ftl2", &r.ftl2},
+                                                                         {"estl1", &r.estl1},
+                                                                         {"estl2", &r.estl2}})
+            v[std::string("record.") + name] = figure->str();
+        return v;
+    }
+
+    // Counts every write of a text or a check of those windows' input controls from now on.
+    void countWrites() {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{&main, &program.form7(), &program.form11()}) {
+            for (ui::Control* c : form->controls()) {
+                if (!dynamic_cast<ui::TextBox*>(c) && !dynamic_cast<ui::ComboBox*>(c) &&
+                    !dynamic_cast<ui::CheckBox*>(c))
+                    continue;
+                c->watch([this, c](ui::Property p) {
+                    if (p == ui::Property::Text || p == ui::Property::Value) written.push_back(c->name());
+                });
+            }
+        }
+    }
+
     Form1& main = program.form1();
+    std::vector<std::string> written;
 };
 
 TEST_F(ScenarioWindows, EveryOtherYearShowsBothYearsAsTheCaseComputedByHand) {
@@ -191,21 +234,35 @@ TEST_F(ScenarioWindows, EqualSharedAmountsCancelOutAndNameNobody) {
     EXPECT_EQ(window.party.str(), "");
 }
 
+// The every-other-year window computes both years on copies of the case: computing, opening,
+// leaving for the main window and opening again write no input of the case's windows.
+TEST_F(ScenarioWindows, EveryOtherYearNeverWritesTheCasesInputs) {
+    main.Combo4.setText("");  // an empty count the window shows as 0
+    program.calc();
+    const Inputs before = allInputs();
+    countWrites();
+    main.openScenario(8);
+    Form15& window = program.form15();
+    ASSERT_TRUE(window.visible());
+    EXPECT_EQ(window.Combo5.text(), "");
+    ASSERT_TRUE(user::pick(window.Combo1, "2"));
+    ASSERT_TRUE(user::pick(window.Combo4, "Married-Separated"));
+    EXPECT_DOUBLE_EQ(window.year2.num(), supportOf({"John", "52000", "2", "Head of House"},
+                                                   {"Mary", "31000", "0", "Married-Separated"}));
+    // Left for the main window, it closes.
+    ASSERT_TRUE(user::activate(main));
+    EXPECT_FALSE(program.form15Window().loaded());
+    main.openScenario(8);
+    ASSERT_TRUE(program.form15().visible());
+    EXPECT_DOUBLE_EQ(program.form15().year1.num(), supportOf(kJohn, kMary));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
+    EXPECT_EQ(program.record().everyotheryear.num(), 0);
+}
+
 TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
     const Inputs before = inputs();
-    // The next-year run fails as its claims are put on the main window.
     bool failed = false;
-    main.Combo5.watch([&](ui::Property p) {
-        if (p == ui::Property::Text && main.Combo5.text() == "0" && !failed) {
-            failed = true;
-            throw std::runtime_error("failure in the middle of the pass");
-        }
-    });
-    EXPECT_THROW(main.openScenario(8), std::runtime_error);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(inputs(), before);
-    EXPECT_EQ(program.record().everyotheryear.num(), 0);
-
     // The shared-custody pass fails after its first Reverse.
     failed = false;
     int reverses = 0;
