@@ -260,11 +260,40 @@ TEST_F(ScenarioWindows, EveryOtherYearNeverWritesTheCasesInputs) {
     EXPECT_EQ(program.record().everyotheryear.num(), 0);
 }
 
-TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
+// The shared-custody window computes both passes on copies of the case, the second one reversed:
+// computing, opening, leaving for the main window and opening again write no input of the case's
+// windows.
+TEST_F(ScenarioWindows, SharedCustodyNeverWritesTheCasesInputs) {
+    const Inputs before = allInputs();
+    countWrites();
+    main.openScenario(7);
+    Form16& window = program.form16();
+    ASSERT_TRUE(window.visible());
+    // As custodial parent John files as head of household claiming one child.
+    ASSERT_TRUE(user::pick(window.Combo1, "Head of House"));
+    ASSERT_TRUE(user::pick(window.Combo2, "1"));
+    EXPECT_DOUBLE_EQ(window.year11.num(), supportOf(kJohn, kMary));
+    EXPECT_DOUBLE_EQ(window.year22.num(),
+                     supportOf({"Mary", "31000", "0", "Single"}, {"John", "52000", "1", "Head of House"}));
+    EXPECT_TRUE(window.Label10.caption().find(" owed by Mary ") != std::string::npos)
+        << window.Label10.caption();
+    // Left for the main window, it closes.
+    ASSERT_TRUE(user::activate(main));
+    EXPECT_FALSE(program.form16Window().loaded());
+    main.openScenario(7);
+    ASSERT_TRUE(program.form16().visible());
+    EXPECT_DOUBLE_EQ(program.form16().year11.num(), supportOf(kJohn, kMary));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
+    EXPECT_EQ(program.record().sharedcustody.num(), 0);
+}
+
+TEST_F(ScenarioWindows, AWorksheetPassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
+    main.openScenario(7);
+    ASSERT_TRUE(program.form16().visible());
     const Inputs before = inputs();
+    // The shared-custody worksheet's pass fails after its first Reverse.
     bool failed = false;
-    // The shared-custody pass fails after its first Reverse.
-    failed = false;
     int reverses = 0;
     main.Text1.watch([&](ui::Property p) {
         if (p == ui::Property::Text && main.Text1.text() == "Mary" && ++reverses == 1) {
@@ -272,7 +301,7 @@ TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
             throw std::runtime_error("failure after the first Reverse");
         }
     });
-    EXPECT_THROW(main.openScenario(7), std::runtime_error);
+    EXPECT_THROW(user::click(program.form16().Command1), std::runtime_error);
     EXPECT_TRUE(failed);
     EXPECT_EQ(inputs(), before);
     EXPECT_EQ(program.record().sharedcustody.num(), 0);
