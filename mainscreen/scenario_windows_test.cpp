@@ -13,6 +13,7 @@
 #include "app/testing/program_parts.h"
 #include "calculation/every_other_year_window.h"
 #include "calculation/shared_custody_window.h"
+#include "documents/preview_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
 #include "shared/text_file.h"
@@ -258,6 +259,14 @@ TEST_F(ScenarioWindows, EveryOtherYearNeverWritesTheCasesInputs) {
     EXPECT_EQ(written, std::vector<std::string>{});
     EXPECT_EQ(allInputs(), before);
     EXPECT_EQ(program.record().everyotheryear.num(), 0);
+
+    // The two-year worksheet runs its second year on a copy too, and the record is the case's again.
+    ASSERT_TRUE(user::pick(program.form15().Combo1, "2"));
+    ASSERT_TRUE(user::click(program.form15().Command1));
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    EXPECT_NE(program.form8().TXTextControl1.rtf().find("- YEAR TWO"), std::string::npos);
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
 }
 
 // The shared-custody window computes both passes on copies of the case, the second one reversed:
