@@ -2,7 +2,6 @@
 
 #include "calculation/calc.h"
 #include "calculation/credits_window.h"
-#include "calculation/every_other_year_window.h"
 #include "calculation/input_controls.h"
 #include "calculation/overrides_window.h"
 #include "calculation/shared_custody_window.h"
@@ -54,12 +53,9 @@ void runCalc(Windows& windows) {
     if (effects.Label40) main.Label40.setCaption(*effects.Label40);
     if (!effects.Label95.empty()) main.Label95.setCaption(effects.Label95);
     if (effects.initdir) main.initdir = *effects.initdir;
-    // The scenario results go to the scenario window that runs the pass; a run of another caller (the
-    // worksheet's every-other-year years) must not load one, whose load runs passes of its own.
-    if (Form15* years = windows.loadedForm15()) {
-        if (effects.Form15.year1) years->year1 = *effects.Form15.year1;
-        if (effects.Form15.year2) years->year2 = *effects.Form15.year2;
-    }
+    // The shared-custody worksheet runs its passes on the windows and reads its results from the
+    // window; a run of another caller must not load it, whose load runs passes of its own. (The
+    // every-other-year window computes its years on copies and reads them from the runs.)
     if (Form16* shared = windows.loadedForm16()) {
         if (effects.Form16.year1) shared->year1 = *effects.Form16.year1;
         if (effects.Form16.year2) shared->year2 = *effects.Form16.year2;
@@ -71,9 +67,14 @@ calculation::CalcInputs readCalcInputs(Windows& windows) {
 }
 
 void calcCopy(Windows& windows, calculation::CalcInputs inputs, CaseRecord& result) {
+    calcOn(windows, inputs, result);
+}
+
+calculation::CalcEffects calcOn(Windows& windows, calculation::CalcInputs& inputs, CaseRecord& result) {
     calculation::CalcEffects effects;
     calculation::calc(inputs, result, effects, windows.form1().dialogs(),
                       {windows.folder(), windows.machineFolder()});
+    return effects;
 }
 
 }  // namespace velt

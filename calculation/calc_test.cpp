@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "calculation/input_tables.h"
+#include "calculation/reverse.h"
 #include "calculation/testing/fixture_table.h"
 #include "shared/numbers.h"
 #include "shared/testing/temp_folder.h"
@@ -104,6 +106,68 @@ TEST_F(Calc, TwoParentCaseByHand) {
     EXPECT_NEAR(record.msa.num(), 184.039480625, 1e-9);
     EXPECT_EQ(shown(), "$184.04");
     EXPECT_EQ(record.mincs.num(), 0);
+}
+
+// Reverse on a copy of the inputs: the parents change columns, and the run computes each parent's
+// figures of the case above in the other's place.
+TEST_F(Calc, ReversedInputsPutEachParentInTheOtherColumn) {
+    f1.Text3 = "40000.00";
+    f1.Text4 = "20000.00";
+    f1.Check1 = 0;
+    in.Form11.Check1 = 1;
+    in.Form11.Text38 = "5000";
+    in.Form7.Combo3 = "Ames 5%";
+    in.Form8.twentypercentnc = 1;
+    const CalcInputs asEntered = in;
+    in = reversed(in);
+    EXPECT_EQ(f1.Text3, "20000.00");
+    EXPECT_EQ(f1.Text4, "40000.00");
+    EXPECT_EQ(f1.Combo4, "1");
+    EXPECT_EQ(f1.Combo5, "0");
+    EXPECT_EQ(f1.Combo11, "Head of House");
+    EXPECT_EQ(f1.Combo12, "Single");
+    EXPECT_EQ(f1.Check1, 1);
+    EXPECT_EQ(f1.Check9, 0);
+    EXPECT_EQ(in.Form11.Text38, "");
+    EXPECT_EQ(in.Form11.Text43, "5000");
+    EXPECT_EQ(in.Form7.Combo3, " (none selected) ");
+    EXPECT_EQ(in.Form7.Combo4, "Ames 5%");
+    // Neither side's: the support children, the spousal support switch, the twenty-percent flags.
+    EXPECT_EQ(f1.Combo13, "1");
+    EXPECT_EQ(in.Form11.Check1, 1);
+    EXPECT_EQ(in.Form8.twentypercentnc.num(), 1);
+    EXPECT_TRUE(in.Form8.twentypercentc.isEmpty());
+
+    // Twice gives the inputs back exactly.
+    const CalcInputs back = reversed(in);
+    const auto same = [](const auto& a, const auto& b, auto rows) {
+        for (const auto& row : rows) {
+            if (row.text) {
+                EXPECT_EQ(a.*row.text, b.*row.text) << row.name;
+            }
+            if (row.check) {
+                EXPECT_EQ(a.*row.check, b.*row.check) << row.name;
+            }
+        }
+    };
+    same(back.Form1, asEntered.Form1, form1Inputs());
+    same(back.Form7, asEntered.Form7, form7Inputs());
+    same(back.Form11, asEntered.Form11, form11Inputs());
+
+    // The custodial parent of the case by hand now pays: 20,000 in the first column, with the
+    // child tax credit of the child claimed.
+    in.Form11.Check1 = 0;
+    in.Form11.Text43 = "";
+    in.Form7.Combo4 = " (none selected) ";
+    in.Form8 = {};
+    run();
+    EXPECT_DOUBLE_EQ(record.bftl1.num(), 535);
+    EXPECT_DOUBLE_EQ(record.ctc1.num(), 1000);
+    EXPECT_EQ(in.Form7.Text2, "1000.00");
+    EXPECT_DOUBLE_EQ(record.ftl1.num(), 0);
+    EXPECT_NEAR(record.nmi1.num(), 17980.8144 / 12, 1e-9);
+    EXPECT_DOUBLE_EQ(record.ftl2.num(), 4296.25);
+    EXPECT_NEAR(record.nmi2.num(), 30887.745 / 12, 1e-9);
 }
 
 TEST_F(Calc, HeadOfHouseholdWithTwoDependents) {

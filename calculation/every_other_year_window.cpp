@@ -2,7 +2,7 @@
 
 #include "documents/worksheet_form1.h"
 
-#include "calculation/restore_guard.h"
+#include "calculation/calc_run.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -146,35 +146,29 @@ void Form15::rowLabels() {
 }
 
 void Form15::calculate() {
-    CaseRecord& record = windows_.record();
-    Form1& main = windows_.form1();
-    // A pass that leaves early puts the case back as it was and calculates it.
-    calculation::RestoreGuard guard(windows_);
-    record.everyotheryear = 1;
+    // Both years run on copies of the case: the main window and the case record keep the case as it
+    // stands.
     year1 = 0;
     year2 = 0;
     Label2.setCaption("");
-    windows_.calc();
+    calculation::CalcInputs inputs = readCalcInputs(windows_);
+    CaseRecord record = windows_.record();
+    record.everyotheryear = 1;
+    const calculation::CalcEffects thisYear = calcOn(windows_, inputs, record);
+    if (thisYear.Form15.year1) year1 = *thisYear.Form15.year1;
 
     record.everyotheryear = 2;
-    main.Combo4.setText(Combo1.text());
-    main.Combo5.setText(Combo2.text());
-    main.Combo11.setText(Combo3.text());
-    main.Combo12.setText(Combo4.text());
-    windows_.calc();
+    inputs.Form1.Combo4 = Combo1.text();
+    inputs.Form1.Combo5 = Combo2.text();
+    inputs.Form1.Combo11 = Combo3.text();
+    inputs.Form1.Combo12 = Combo4.text();
+    const calculation::CalcEffects nextYear = calcOn(windows_, inputs, record);
+    if (nextYear.Form15.year2) year2 = *nextYear.Form15.year2;
 
     const double average = (year1.num() + year2.num()) / 2;
     Label2.setCaption(" This year: " + formatNumber(year1.num(), kMoney) +
                       "\r\n  Next year: " + formatNumber(year2.num(), kMoney) +
                       "\r\n  Average:   " + formatNumber(average, kMoney));
-
-    main.Combo4.setText(countOf(Combo5));
-    main.Combo5.setText(countOf(Combo7));
-    main.Combo11.setText(Combo6.text());
-    main.Combo12.setText(Combo8.text());
-    guard.dismiss();
-    record.everyotheryear = 0;
-    windows_.calc();
 }
 
 void Form15::createWorksheet() {

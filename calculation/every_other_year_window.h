@@ -1,8 +1,8 @@
 #pragma once
 // The every-other-year window Form15: the monthly support this year (the case as it stands) and next
 // year (each parent's claims and filing status as they will be then), and their average. It runs
-// both years through the calculation with the scenario flag `everyotheryear` and puts the main
-// window back afterwards.
+// both years through the calculation with the scenario flag `everyotheryear`, on copies of the
+// case's inputs and record.
 
 #include <string>
 

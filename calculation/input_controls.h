@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calculation/input_tables.h"
 #include "ui/controls.h"
@@ -19,6 +20,36 @@ Control& inputControl(const ui::Form& form, const InputRow<Inputs>& row) {
     if (!control) throw std::logic_error(std::string("no input control ") + row.name + " on " + form.name());
     return *control;
 }
+
+// The controls a table names, looked for one after the other: each search goes on from the control
+// found last, so a table in about the window's own order is found in one sweep of its controls
+// (a window's control names are its own; a name spelt otherwise is looked for as the window does).
+class ControlCursor {
+  public:
+    explicit ControlCursor(const ui::Form& form) : form_(form) {}
+
+    template <class Control, class Inputs>
+    Control& control(const InputRow<Inputs>& row) {
+        const std::vector<ui::Control*>& controls = form_.controls();
+        ui::Control* found = nullptr;
+        for (size_t i = 0, n = controls.size(); i < n && !found; ++i) {
+            const size_t at = (next_ + i) % n;
+            if (controls[at]->name() == row.name) {
+                found = controls[at];
+                next_ = at + 1;
+            }
+        }
+        if (!found) found = form_.find(row.name);
+        Control* control = dynamic_cast<Control*>(found);
+        if (!control)
+            throw std::logic_error(std::string("no input control ") + row.name + " on " + form_.name());
+        return *control;
+    }
+
+  private:
+    const ui::Form& form_;
+    size_t next_ = 0;
+};
 
 // Puts the controls of the rows that carry every flag of `flags` back to their start-up values, in the
 // table's order, as code writes (their handlers run as for any such write).
@@ -46,12 +77,13 @@ void putToStartup(const ui::Form& form, std::span<const InputRow<Inputs>> rows, 
 // The calculation's copy of every control it reads.
 template <class Inputs>
 void readInputs(const ui::Form& form, std::span<const InputRow<Inputs>> rows, Inputs& inputs) {
+    ControlCursor controls(form);
     for (const InputRow<Inputs>& row : rows) {
         if (!(row.flags & kCalcReads)) continue;
         if (row.text)
-            inputs.*row.text = row.kind == InputKind::Choice ? inputControl<ui::ComboBox>(form, row).text()
-                                                             : inputControl<ui::TextBox>(form, row).text();
-        if (row.check) inputs.*row.check = inputControl<ui::CheckBox>(form, row).value();
+            inputs.*row.text = row.kind == InputKind::Choice ? controls.control<ui::ComboBox>(row).text()
+                                                             : controls.control<ui::TextBox>(row).text();
+        if (row.check) inputs.*row.check = controls.control<ui::CheckBox>(row).value();
     }
 }
 
@@ -59,12 +91,13 @@ void readInputs(const ui::Form& form, std::span<const InputRow<Inputs>> rows, In
 // holds changes nothing.
 template <class Inputs>
 void writeInputs(const Inputs& inputs, const ui::Form& form, std::span<const InputRow<Inputs>> rows) {
+    ControlCursor controls(form);
     for (const InputRow<Inputs>& row : rows) {
         if (!(row.flags & kCalcWrites) || !row.text) continue;
         if (row.kind == InputKind::Choice)
-            inputControl<ui::ComboBox>(form, row).setText(inputs.*row.text);
+            controls.control<ui::ComboBox>(row).setText(inputs.*row.text);
         else
-            inputControl<ui::TextBox>(form, row).setText(inputs.*row.text);
+            controls.control<ui::TextBox>(row).setText(inputs.*row.text);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "calculation/calc_run.h"
 #include "calculation/restore_guard.h"
+#include "calculation/reverse.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -155,29 +157,35 @@ void Form16::createWorksheet() {
 
 void Form16::calculate() {
     CaseRecord& record = windows_.record();
-    Form1& main = windows_.form1();
+    const Form1& main = windows_.form1();
     record.f1c4 = main.Combo4.text();
     record.f1c5 = main.Combo5.text();
     record.f1c11 = main.Combo11.text();
     record.f1c12 = main.Combo12.text();
-    // A pass that leaves early puts the case back as it was and calculates it.
-    calculation::RestoreGuard guard(windows_);
 
-    record.sharedcustody = 1;
-    windows_.calc();
+    // Both passes on copies of the case: as it stands, then reversed (as Reverse leaves it, with its
+    // own two runs) with this window's filing statuses and claims. The main window and the case
+    // record keep the case as it stands.
+    calculation::CalcInputs inputs = readCalcInputs(windows_);
+    CaseRecord copy = record;
+    copy.sharedcustody = 1;
+    const calculation::CalcEffects asItStands = calcOn(windows_, inputs, copy);
+    if (asItStands.Form16.year1) year1 = *asItStands.Form16.year1;
     sc1 = " " + formatNumber(year1.num(), kMoney) + " owed by " + main.Text1.text() + " \r\n";
     year11 = year1;
-    main.Command17.press();
-    main.Combo5.setText(Combo2.text());
-    main.Combo4.setText(Combo4.text());
-    main.Combo11.setText(Combo3.text());
-    main.Combo12.setText(Combo1.text());
-    record.sharedcustody = 2;
-    windows_.calc();
-    sc2 = "  " + formatNumber(year2.num(), kMoney) + " owed by " + main.Text1.text() + " ";
+    inputs = calculation::reversed(std::move(inputs));
+    calcOn(windows_, inputs, copy);
+    calcOn(windows_, inputs, copy);
+    inputs.Form1.Combo5 = Combo2.text();
+    inputs.Form1.Combo4 = Combo4.text();
+    inputs.Form1.Combo11 = Combo3.text();
+    inputs.Form1.Combo12 = Combo1.text();
+    copy.sharedcustody = 2;
+    const calculation::CalcEffects reversedPass = calcOn(windows_, inputs, copy);
+    if (reversedPass.Form16.year2) year2 = *reversedPass.Form16.year2;
+    // Reversed, the custodial parent stands first.
+    sc2 = "  " + formatNumber(year2.num(), kMoney) + " owed by " + main.Text2.text() + " ";
     year22 = year2;
-    main.Command17.press();
-    record.sharedcustody = 0;
 
     // Amounts that print the same are equal: neither parent then owes the other.
     const double first = cents(year11.num()), second = cents(year22.num());
@@ -191,12 +199,6 @@ void Form16::calculate() {
         party = "";
         Label10.setCaption(sc1.str() + sc2.str() + "\r\nThe difference of $0.00 cancels out.");
     }
-    guard.dismiss();
-    main.Combo4.setText(record.f1c4.str());
-    main.Combo5.setText(record.f1c5.str());
-    main.Combo11.setText(record.f1c11.str());
-    main.Combo12.setText(record.f1c12.str());
-    windows_.calc();
 }
 
 }  // namespace velt

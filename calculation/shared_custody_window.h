@@ -1,8 +1,9 @@
 #pragma once
 // The shared-custody window Form16: the support computed as if each parent had custody in turn, and
-// the difference the parent who would pay more owes. It runs both passes through the calculation
-// with the scenario flag `sharedcustody`, pressing the main window's Reverse between them, and puts
-// the main window back afterwards.
+// the difference the parent who would pay more owes. Calculate runs both passes through the
+// calculation with the scenario flag `sharedcustody` on copies of the case's inputs, the second one
+// reversed; Create Worksheet runs them on the windows, pressing the main window's Reverse between
+// them, and puts the main window back afterwards.
 
 #include <string>
 

@@ -111,38 +111,40 @@ void Form5::split() {
 }
 
 Form1Snapshot Form5::form1Snapshot() {
-    Form1& main = windows_.form1();
-    Form7& credits = windows_.form7();
-    Form11& overrides = windows_.form11();
+    return form1Snapshot(readCalcInputs(windows_));
+}
+
+Form1Snapshot Form5::form1Snapshot(const calculation::CalcInputs& in) {
+    const Form1& main = windows_.form1();
+    const calculation::MainInputs& m = in.Form1;
     Form1Snapshot s;
-    const auto parent = [](Form1Parent& p, ui::TextBox& name, ui::ComboBox& filing, ui::ComboBox& dependents,
-                           ui::ComboBox& care, std::initializer_list<ui::TextBox*> deductions,
-                           ui::TextBox& federal, ui::TextBox& state) {
-        p.name = name.text();
-        p.filingStatus = filing.text();
-        p.additionalDependents = dependents.text();
-        p.childCareChildren = care.text();
+    const auto parent = [](Form1Parent& p, const std::string& name, const std::string& filing,
+                           const std::string& dependents, const std::string& care,
+                           std::initializer_list<const std::string*> deductions, const std::string& federal,
+                           const std::string& state) {
+        p.name = name;
+        p.filingStatus = filing;
+        p.additionalDependents = dependents;
+        p.childCareChildren = care;
         size_t i = 0;
-        for (ui::TextBox* box : deductions)
-            p.deductions[i++] = box->text();
-        p.federalCredits = federal.text();
-        p.stateCredits = state.text();
+        for (const std::string* amount : deductions)
+            p.deductions[i++] = *amount;
+        p.federalCredits = federal;
+        p.stateCredits = state;
     };
-    parent(s.noncustodial, main.Text1, main.Combo11, main.Combo1, main.Combo15,
-           {&main.Text11, &main.Text12, &main.Text13, &main.Text14, &main.Text15, &main.Text16, &main.Text17,
-            &main.Text18},
-           credits.Text2, credits.Text4);
-    parent(s.custodial, main.Text2, main.Combo12, main.Combo2, main.Combo17,
-           {&main.Text19, &main.Text20, &main.Text21, &main.Text22, &main.Text23, &main.Text24, &main.Text25,
-            &main.Text26},
-           credits.Text6, credits.Text8);
-    s.supportChildren = main.Combo13.text();
-    s.visitation = main.Combo14.text();
+    parent(s.noncustodial, main.Text1.text(), m.Combo11, m.Combo1, m.Combo15,
+           {&m.Text11, &m.Text12, &m.Text13, &m.Text14, &m.Text15, &m.Text16, &m.Text17, &m.Text18},
+           in.Form7.Text2, in.Form7.Text4);
+    parent(s.custodial, main.Text2.text(), m.Combo12, m.Combo2, m.Combo17,
+           {&m.Text19, &m.Text20, &m.Text21, &m.Text22, &m.Text23, &m.Text24, &m.Text25, &m.Text26},
+           in.Form7.Text6, in.Form7.Text8);
+    s.supportChildren = m.Combo13;
+    s.visitation = m.Combo14;
     s.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
                main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
     s.showMedical = Check1.value() == 1;
     s.showWeekly = Check2.value() == 1;
-    s.keepSpousalSupport = overrides.Check1.value() == 1;
+    s.keepSpousalSupport = in.Form11.Check1 == 1;
     s.preparingFirm = main.firmname.str();
     s.creditLine = productCredit().line;
     s.sampleTables = sampleTables();
@@ -155,30 +157,27 @@ void Form5::doform1() {
 }
 
 namespace {
-// Puts the main window's claims and filing statuses back, and recalculates, however the run ends.
-class ClaimsKept {
+// Calculates the case record again from the windows, however an every-other-year worksheet ends:
+// its years ran into the record on a copy of the inputs.
+class RecordRecalculated {
   public:
-    ClaimsKept(Form1& main, Form5& documents) : main_(main), documents_(documents) {
-        saved_ = {main.Combo4.text(), main.Combo5.text(), main.Combo11.text(), main.Combo12.text()};
-    }
-    ~ClaimsKept() {
+    RecordRecalculated(Windows& windows, Form5& documents) : windows_(windows), documents_(documents) {}
+    RecordRecalculated(const RecordRecalculated&) = delete;
+    RecordRecalculated& operator=(const RecordRecalculated&) = delete;
+    ~RecordRecalculated() {
         if (!changed) return;
-        put(main_, saved_);
-        documents_.calc();
-        documents_.split();
-    }
-    static void put(Form1& main, const Form1Claims& claims) {
-        main.Combo4.setText(claims.Combo4);
-        main.Combo5.setText(claims.Combo5);
-        main.Combo11.setText(claims.Combo11);
-        main.Combo12.setText(claims.Combo12);
+        try {
+            calcCopy(windows_, readCalcInputs(windows_), windows_.record());
+            documents_.split();
+        } catch (...) {
+            // Already leaving with a failure: the first one is the one reported.
+        }
     }
     bool changed = false;
 
   private:
-    Form1& main_;
+    Windows& windows_;
     Form5& documents_;
-    Form1Claims saved_;
 };
 }  // namespace
 
@@ -188,8 +187,7 @@ void Form5::doform1(Form1Scenario& scenario) {
         return;
     }
     const Document document = Document::Form1;
-    Form1& main = windows_.form1();
-    ClaimsKept kept(main, *this);
+    RecordRecalculated kept(windows_, *this);
     Form1Outcome outcome = Form1Outcome::Finished;
     DocumentBuilder builder;
     const DocumentRun run = runGenerator(
@@ -197,11 +195,17 @@ void Form5::doform1(Form1Scenario& scenario) {
             if (everyotheryear.num() == 3) everyotheryear = 0;
             calc();
             split();
+            // The years after the first run on a copy of the case with the year's claims and filing
+            // statuses, each on from the one before.
+            calculation::CalcInputs inputs = readCalcInputs(windows_);
             const auto recalculate = [&](const Form1Claims& claims) {
                 kept.changed = true;
-                ClaimsKept::put(main, claims);
-                calc();
-                return form1Snapshot();
+                inputs.Form1.Combo4 = claims.Combo4;
+                inputs.Form1.Combo5 = claims.Combo5;
+                inputs.Form1.Combo11 = claims.Combo11;
+                inputs.Form1.Combo12 = claims.Combo12;
+                calcOn(windows_, inputs, *this);
+                return form1Snapshot(inputs);
             };
             outcome = writeForm1(out, *this, form1Snapshot(), scenario, recalculate);
         },

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "calculation/calc.h"
 #include "documents/document_framework.h"
 #include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
@@ -49,11 +50,13 @@ class Form5 : public ui::Form, public CaseRecord {
     void doform1();
     // The same for the scenario windows: the every-other-year window (with `everyotheryear` 1)
     // and the shared-custody window (with `sharedcustody` 1, then 2) hand in their values and get
-    // back the stored passes. The main window's claims and filing statuses are put back and the
-    // case recalculated after an every-other-year worksheet, also when it fails.
+    // back the stored passes. An every-other-year worksheet computes its years on a copy of the
+    // case's inputs; the case record is calculated again afterwards, also when it fails.
     void doform1(Form1Scenario& scenario);
     // What the worksheet prints of the windows, as they stand.
     Form1Snapshot form1Snapshot();
+    // The same with the calculation's inputs of a copy of the case in place of the windows' own.
+    Form1Snapshot form1Snapshot(const calculation::CalcInputs& inputs);
 
     // Worksheet Form #2 (List4 row 1); in split custody only a message.
     void doform2();

@@ -411,8 +411,8 @@ TEST_F(MainWindow, ChoiceListsRefuseChangesInSplitCustody) {
     ASSERT_TRUE(user::focus(form.Combo13));
     EXPECT_FALSE(form.Frame6.visible());
     EXPECT_TRUE(form.List1.hasFocus());
-    // One recalculation: the case's run, then the split pass's seven.
-    EXPECT_EQ(recalculations, 8);
+    // One recalculation: the case's run; the split pass computes on copies of the case.
+    EXPECT_EQ(recalculations, 1);
 }
 
 TEST_F(MainWindow, OtherIncomeBoxesCalculateUnlessAFileIsRead) {

@@ -7,10 +7,13 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "calculation/every_other_year_window.h"
 #include "calculation/shared_custody_window.h"
+#include "documents/preview_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
 #include "shared/text_file.h"
@@ -70,7 +73,48 @@ class ScenarioWindows : public ::testing::Test, protected testing::ProgramParts 
         return v;
     }
 
+    // Every input control of the main, credits and overrides windows, by window and name, with the
+    // calculation's figures of the case record.
+    Inputs allInputs() {
+        Inputs v;
+        for (ui::Form* form : std::initializer_list<ui::Form*>{&main, &program.form7(), &program.form11()}) {
+            for (ui::Control* c : form->controls()) {
+                const std::string key = form->name() + "." + c->name();
+                if (auto* box = dynamic_cast<ui::TextBox*>(c)) v[key] = box->text();
+                if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) v[key] = combo->text();
+                if (auto* check = dynamic_cast<ui::CheckBox*>(c)) v[key] = std::to_string(check->value());
+            }
+        }
+        const CaseRecord& r = program.record();
+        for (auto [name, figure] :
+             std::initializer_list<std::pair<const char*, const Value*>>{{"msa", &r.msa},
+                                                                         {"gp", &r.gp},
+                                                                         {"nmi1", &r.nmi1},
+                                                                         {"nmi2", &r.nmi2},
+                                                                         {"ftl1", &r.ftl1},
+                                                                         {"ftl2", &r.ftl2},
+                                                                         {"estl1", &r.estl1},
+                                                                         {"estl2", &r.estl2}})
+            v[std::string("record.") + name] = figure->str();
+        return v;
+    }
+
+    // Counts every write of a text or a check of those windows' input controls from now on.
+    void countWrites() {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{&main, &program.form7(), &program.form11()}) {
+            for (ui::Control* c : form->controls()) {
+                if (!dynamic_cast<ui::TextBox*>(c) && !dynamic_cast<ui::ComboBox*>(c) &&
+                    !dynamic_cast<ui::CheckBox*>(c))
+                    continue;
+                c->watch([this, c](ui::Property p) {
+                    if (p == ui::Property::Text || p == ui::Property::Value) written.push_back(c->name());
+                });
+            }
+        }
+    }
+
     Form1& main = program.form1();
+    std::vector<std::string> written;
 };
 
 TEST_F(ScenarioWindows, EveryOtherYearShowsBothYearsAsTheCaseComputedByHand) {
@@ -191,23 +235,74 @@ TEST_F(ScenarioWindows, EqualSharedAmountsCancelOutAndNameNobody) {
     EXPECT_EQ(window.party.str(), "");
 }
 
-TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
-    const Inputs before = inputs();
-    // The next-year run fails as its claims are put on the main window.
-    bool failed = false;
-    main.Combo5.watch([&](ui::Property p) {
-        if (p == ui::Property::Text && main.Combo5.text() == "0" && !failed) {
-            failed = true;
-            throw std::runtime_error("failure in the middle of the pass");
-        }
-    });
-    EXPECT_THROW(main.openScenario(8), std::runtime_error);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(inputs(), before);
+// The every-other-year window computes both years on copies of the case: computing, opening,
+// leaving for the main window and opening again write no input of the case's windows.
+TEST_F(ScenarioWindows, EveryOtherYearNeverWritesTheCasesInputs) {
+    main.Combo4.setText("");  // an empty count the window shows as 0
+    program.calc();
+    const Inputs before = allInputs();
+    countWrites();
+    main.openScenario(8);
+    Form15& window = program.form15();
+    ASSERT_TRUE(window.visible());
+    EXPECT_EQ(window.Combo5.text(), "");
+    ASSERT_TRUE(user::pick(window.Combo1, "2"));
+    ASSERT_TRUE(user::pick(window.Combo4, "Married-Separated"));
+    EXPECT_DOUBLE_EQ(window.year2.num(), supportOf({"John", "52000", "2", "Head of House"},
+                                                   {"Mary", "31000", "0", "Married-Separated"}));
+    // Left for the main window, it closes.
+    ASSERT_TRUE(user::activate(main));
+    EXPECT_FALSE(program.form15Window().loaded());
+    main.openScenario(8);
+    ASSERT_TRUE(program.form15().visible());
+    EXPECT_DOUBLE_EQ(program.form15().year1.num(), supportOf(kJohn, kMary));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
     EXPECT_EQ(program.record().everyotheryear.num(), 0);
 
-    // The shared-custody pass fails after its first Reverse.
-    failed = false;
+    // The two-year worksheet runs its second year on a copy too, and the record is the case's again.
+    ASSERT_TRUE(user::pick(program.form15().Combo1, "2"));
+    ASSERT_TRUE(user::click(program.form15().Command1));
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    EXPECT_NE(program.form8().TXTextControl1.rtf().find("- YEAR TWO"), std::string::npos);
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
+}
+
+// The shared-custody window computes both passes on copies of the case, the second one reversed:
+// computing, opening, leaving for the main window and opening again write no input of the case's
+// windows.
+TEST_F(ScenarioWindows, SharedCustodyNeverWritesTheCasesInputs) {
+    const Inputs before = allInputs();
+    countWrites();
+    main.openScenario(7);
+    Form16& window = program.form16();
+    ASSERT_TRUE(window.visible());
+    // As custodial parent John files as head of household claiming one child.
+    ASSERT_TRUE(user::pick(window.Combo1, "Head of House"));
+    ASSERT_TRUE(user::pick(window.Combo2, "1"));
+    EXPECT_DOUBLE_EQ(window.year11.num(), supportOf(kJohn, kMary));
+    EXPECT_DOUBLE_EQ(window.year22.num(),
+                     supportOf({"Mary", "31000", "0", "Single"}, {"John", "52000", "1", "Head of House"}));
+    EXPECT_TRUE(window.Label10.caption().find(" owed by Mary ") != std::string::npos)
+        << window.Label10.caption();
+    // Left for the main window, it closes.
+    ASSERT_TRUE(user::activate(main));
+    EXPECT_FALSE(program.form16Window().loaded());
+    main.openScenario(7);
+    ASSERT_TRUE(program.form16().visible());
+    EXPECT_DOUBLE_EQ(program.form16().year11.num(), supportOf(kJohn, kMary));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
+    EXPECT_EQ(program.record().sharedcustody.num(), 0);
+}
+
+TEST_F(ScenarioWindows, AWorksheetPassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
+    main.openScenario(7);
+    ASSERT_TRUE(program.form16().visible());
+    const Inputs before = inputs();
+    // The shared-custody worksheet's pass fails after its first Reverse.
+    bool failed = false;
     int reverses = 0;
     main.Text1.watch([&](ui::Property p) {
         if (p == ui::Property::Text && main.Text1.text() == "Mary" && ++reverses == 1) {
@@ -215,7 +310,7 @@ TEST_F(ScenarioWindows, APassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
             throw std::runtime_error("failure after the first Reverse");
         }
     });
-    EXPECT_THROW(main.openScenario(7), std::runtime_error);
+    EXPECT_THROW(user::click(program.form16().Command1), std::runtime_error);
     EXPECT_TRUE(failed);
     EXPECT_EQ(inputs(), before);
     EXPECT_EQ(program.record().sharedcustody.num(), 0);

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "affidavit/affidavit_window.h"
+#include "calculation/calc_run.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
+#include "calculation/reverse.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -71,9 +74,18 @@ void exchange(ui::CheckBox& a, ui::CheckBox& b) {
     b.onClick = std::move(clickB);
 }
 
-void exchangePairs(std::initializer_list<std::pair<ui::TextBox*, ui::TextBox*>> pairs) {
-    for (auto [a, b] : pairs)
-        exchange(*a, *b);
+// The pair's two controls change contents, as their kind holds it.
+void exchange(const ui::Form& form, const calculation::ReversePair& pair) {
+    ui::Control* first = form.find(pair.first);
+    ui::Control* second = form.find(pair.second);
+    if (auto* a = dynamic_cast<ui::TextBox*>(first))
+        if (auto* b = dynamic_cast<ui::TextBox*>(second)) return exchange(*a, *b);
+    if (auto* a = dynamic_cast<ui::ComboBox*>(first))
+        if (auto* b = dynamic_cast<ui::ComboBox*>(second)) return exchange(*a, *b);
+    if (auto* a = dynamic_cast<ui::CheckBox*>(first))
+        if (auto* b = dynamic_cast<ui::CheckBox*>(second)) return exchange(*a, *b);
+    throw std::logic_error(std::string("no pair of like controls ") + pair.first + ", " + pair.second +
+                           " on " + form.name());
 }
 
 void exchangeParties(CaseRecord& r) {
@@ -168,22 +180,25 @@ void Form1::runSplit() {
     record.sp2 = Combo4.text();
     record.sp3 = Combo5.text();
 
-    Combo13.setText(splitx.str());
-    windows_.calc();
-    sp4 = record.msa.num();
-    splitgpx = record.gp;
-    Command17.press();
+    // Both ways on copies of the case: as it stands with the custodial parent's children, then
+    // reversed (as Reverse leaves it, run twice) with the noncustodial parent's. The windows and the
+    // case record keep the case as it stands.
+    calculation::CalcInputs inputs = readCalcInputs(windows_);
+    CaseRecord copy = record;
+    inputs.Form1.Combo13 = splitx.str();
+    calcOn(windows_, inputs, copy);
+    sp4 = copy.msa.num();
+    splitgpx = copy.gp;
 
-    Combo13.setText(splity.str());
-    windows_.calc();
-    sp5 = record.msa.num();
-    splitgpy = record.gp;
-    Command17.press();
-
-    Combo13.setText(record.sp1.str());
-    Combo4.setText(record.sp2.str());
-    Combo5.setText(record.sp3.str());
-    windows_.calc();
+    inputs = calculation::reversed(std::move(inputs));
+    // Reverse's own two runs of the reversed case: the twenty-percent overrides start from the gross
+    // incomes of the run before.
+    calcOn(windows_, inputs, copy);
+    calcOn(windows_, inputs, copy);
+    inputs.Form1.Combo13 = splity.str();
+    calcOn(windows_, inputs, copy);
+    sp5 = copy.msa.num();
+    splitgpy = copy.gp;
 
     const double owedByNoncustodial = cents(sp4.num());
     const double owedByCustodial = cents(sp5.num());
@@ -230,62 +245,12 @@ void Form1::reverse() {
     else if (record.petitioner.str() == "C")
         record.petitioner = "NC";
 
-    exchangePairs({{&Text1, &Text2},
-                   {&Text3, &Text4},
-                   {&Text5, &Text6},
-                   {&Text7, &Text8},
-                   {&Text9, &Text10},
-                   {&Text27, &Text33},
-                   {&Text28, &Text34},
-                   {&Text29, &Text35},
-                   {&Text30, &Text36},
-                   {&Text11, &Text19},
-                   {&Text12, &Text20},
-                   {&Text13, &Text21},
-                   {&Text14, &Text22},
-                   {&Text15, &Text23},
-                   {&Text16, &Text24},
-                   {&Text17, &Text25},
-                   {&Text18, &Text26}});
-    for (auto [a, b] : std::initializer_list<std::pair<ui::CheckBox*, ui::CheckBox*>>{{&Check1, &Check9},
-                                                                                      {&Check2, &Check10},
-                                                                                      {&Check3, &Check11},
-                                                                                      {&Check4, &Check12},
-                                                                                      {&Check5, &Check13},
-                                                                                      {&Check6, &Check14},
-                                                                                      {&Check7, &Check15},
-                                                                                      {&Check8, &Check16}})
-        exchange(*a, *b);
-    for (auto [a, b] : std::initializer_list<std::pair<ui::ComboBox*, ui::ComboBox*>>{{&Combo1, &Combo2},
-                                                                                      {&Combo4, &Combo5},
-                                                                                      {&Combo3, &Combo6},
-                                                                                      {&Combo7, &Combo8},
-                                                                                      {&Combo9, &Combo10},
-                                                                                      {&Combo11, &Combo12},
-                                                                                      {&Combo15, &Combo17}})
-        exchange(*a, *b);
-
-    Form11& overrides = windows_.form11();
-    exchangePairs({{&overrides.Text31, &overrides.Text40},
-                   {&overrides.Text32, &overrides.Text41},
-                   {&overrides.Text37, &overrides.Text42},
-                   {&overrides.Text38, &overrides.Text43},
-                   {&overrides.Text39, &overrides.Text44},
-                   {&overrides.Text73, &overrides.Text74},
-                   {&overrides.Text1, &overrides.Text5},
-                   {&overrides.Text2, &overrides.Text6},
-                   {&overrides.Text3, &overrides.Text7},
-                   {&overrides.Text4, &overrides.Text8}});
-    exchange(overrides.Check2, overrides.Check3);
-
-    // The school districts go with their parents, or each parent would carry the other's surtax.
-    Form7& credits = windows_.form7();
-    exchangePairs({{&credits.Text1, &credits.Text5},
-                   {&credits.Text2, &credits.Text6},
-                   {&credits.Text3, &credits.Text7},
-                   {&credits.Text4, &credits.Text8}});
-    exchange(credits.Combo1, credits.Combo2);
-    exchange(credits.Combo3, credits.Combo4);
+    for (const calculation::ReversePair& pair : calculation::reversePairs()) {
+        const ui::Form* form = this;
+        if (pair.window == calculation::ReverseWindow::Overrides) form = &windows_.form11();
+        if (pair.window == calculation::ReverseWindow::Credits) form = &windows_.form7();
+        exchange(*form, pair);
+    }
 
     reverseAffidavit(windows_.form2());
 

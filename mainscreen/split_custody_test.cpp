@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
@@ -164,6 +165,39 @@ TEST_F(SplitCustody, TwoAndOneChildrenGiveBothAmountsTheNetAndTheCaseAsEntered) 
     EXPECT_EQ(main.Command20.caption(), "Split");
     EXPECT_FALSE(main.Label8.visible());
     EXPECT_EQ(main.Label95.caption(), plainSupport);
+}
+
+// The pass computes both ways on copies of the case: switching on and every later edit write no
+// input of the case's windows but the one typed.
+TEST_F(SplitCustody, ThePassWritesNoInputOfTheCase) {
+    enterCase();
+    const Snapshot entered = snapshot(true);
+    std::vector<std::string> written;
+    for (ui::Form* form :
+         std::initializer_list<ui::Form*>{&main, &program.form2(), &program.form7(), &program.form11()}) {
+        for (ui::Control* c : form->controls()) {
+            if (!dynamic_cast<ui::TextBox*>(c) && !dynamic_cast<ui::ComboBox*>(c) &&
+                !dynamic_cast<ui::CheckBox*>(c))
+                continue;
+            c->watch([&written, form, c](ui::Property p) {
+                if (p == ui::Property::Text || p == ui::Property::Value)
+                    written.push_back(form->name() + "." + c->name());
+            });
+        }
+    }
+    switchOn("2", "1");
+    const double owed = main.sp4.num();
+    EXPECT_EQ(written, std::vector<std::string>{});
+    // John's interest income: he owes more.
+    main.Text9.setText("3500");
+    main.recalculate();
+    EXPECT_EQ(written, std::vector<std::string>{"Form1.Text9"});
+    EXPECT_GT(main.sp4.num(), owed);
+    main.Text9.setText("");
+    main.recalculate();
+    EXPECT_DOUBLE_EQ(main.sp4.num(), owed);
+    const Snapshot after = snapshot(true);
+    EXPECT_TRUE(after == entered) << differences(after, entered);
 }
 
 TEST_F(SplitCustody, AmountsLessThanHalfACentApartCancelOut) {
