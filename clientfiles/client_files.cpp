@@ -82,7 +82,7 @@ std::string lineOf(Windows& windows, const LineField& field) {
 }
 
 bool isPetitioner(const std::string& line, Layout layout, const char* role) {
-    if (layout == Layout::Year1999) return ui::text::lower(line) == "petitioner";
+    if (layout == Layout::Year1999) return lowerCase(line) == "petitioner";
     return line == role || line == "Petitioner";
 }
 
@@ -171,7 +171,7 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
             if (layout == Layout::Current) {
                 windows.record().represent = line;
             } else {
-                const std::string role = ui::text::lower(line);
+                const std::string role = lowerCase(line);
                 if (role == "petitioner") windows.record().represent = "Petitioner";
                 if (role == "respondent") windows.record().represent = "Respondent";
             }

@@ -16,9 +16,6 @@ constexpr const char* kPlain = "\\plain\\fs20\\f0 ";
 std::string t(const std::string& typed) {
     return rtf::text(typed);
 }
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 bool used(const std::string& box) {
     return !box.empty();
 }
@@ -224,7 +221,7 @@ class Writer {
             a_ += std::string(kPlain) + "** Otherwise, " + numberText(100 * gp) + "% of $" + shown +
                   " would be $" + formatNumber(income * gp, "##,##0.00");
         }
-        if (!startsWith(f1_.Combo14, "0")) {
+        if (!f1_.Combo14.starts_with("0")) {
             empty();
             a_ += std::string(kPlain) + "\\b Extraordinary visition\\b0" + kLineEnd;
             const std::string stop = std::string("\\pard \\tqr\\tx5000") + kPlain;
@@ -324,7 +321,7 @@ class Writer {
                 "- Noncustodial tax dependent but no additional child tax credit");
         finding(val(f1_.Combo5) > 0 && val(f7_.Text6) == 0,
                 "- Custodial tax dependent but no additional child tax credit");
-        noteIf(!startsWith(f1_.Combo14, "0"),
+        noteIf(!f1_.Combo14.starts_with("0"),
                "Some functions, such as determining split custody and reversing all information, are not "
                "available "
                "with extended visitation.");
@@ -405,7 +402,7 @@ std::string valueField(double n) {
 
 std::string exemptionsRefusal(const calculation::CalcInputs& inputs, const Value& split) {
     if (split.num() == 1 || split.num() == 2) return "  This analysis is not provided for split custody.";
-    if (!startsWith(inputs.Form1.Combo14, "0"))
+    if (!inputs.Form1.Combo14.starts_with("0"))
         return "  This analysis is not provided with extraordinary visitation.";
     if (inputs.Form7.Check1 == 1)
         return "  This analysis is not provided when the tax credits cannot be updated.";

@@ -42,9 +42,6 @@ std::string percent(double gp) {
 std::string t(const std::string& typed) {
     return rtf::text(typed);
 }
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 
 // The figures one calculation leaves for the worksheet, after the zero rule of section VIII.
 struct Figures {
@@ -222,7 +219,7 @@ class Writer {
         row(kPar);
     }
 
-    bool noAdjustment(double mincs) const { return mincs == 1 || startsWith(in_.Combo14, "0"); }
+    bool noAdjustment(double mincs) const { return mincs == 1 || in_.Combo14.starts_with("0"); }
 
     void pageTwo() {
         row(pard({L(2000), L(4500)}, Align::Centre) + "CHILD SUPPORT GUIDELINES WORKSHEET (continued)" +
@@ -421,9 +418,9 @@ class Writer {
 }  // namespace
 
 double visitationPercent(const std::string& band) {
-    if (startsWith(band, "128")) return 0.15;
-    if (startsWith(band, "148")) return 0.20;
-    if (startsWith(band, "167")) return 0.25;
+    if (band.starts_with("128")) return 0.15;
+    if (band.starts_with("148")) return 0.20;
+    if (band.starts_with("167")) return 0.25;
     return 0;
 }
 

@@ -21,5 +21,20 @@ TEST(UpperCase, CapitalisesEveryLetterOfTheCodePage) {
         EXPECT_EQ(upperCase(c.text), c.upper) << c.text;
 }
 
+TEST(LowerCase, LowersTheLettersAToZOnly) {
+    const struct {
+        const char* text;
+        const char* lower;
+    } cases[] = {
+        {"MAILTO:Ann@Example.COM", "mailto:ann@example.com"},
+        {"Courier New", "courier new"},
+        // Letters beyond A to Z, digits and signs stay as they are.
+        {"MÜLLER Ÿ 123 -[]@", "mÜller Ÿ 123 -[]@"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lowerCase(c.text), c.lower) << c.text;
+}
+
 }  // namespace
 }  // namespace velt

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "ui/form.h"
 #include "ui/screen.h"
@@ -25,7 +26,7 @@ std::vector<std::string>& drives() {
 
 // The order of sorted lists: blind to the case of letters.
 bool sortsBefore(const std::string& a, const std::string& b) {
-    return text::lower(a) < text::lower(b);
+    return velt::lowerCase(a) < velt::lowerCase(b);
 }
 
 std::string plainFolder(const std::string& folder) {

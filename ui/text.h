@@ -13,7 +13,5 @@ size_t offset(std::string_view s, int index);
 // The code points of s, one at a time: returns the next one and advances pos; -1 at the end.
 int next(std::string_view s, size_t& pos);
 std::string encode(int codePoint);
-// Lower case of ASCII letters, for the case-blind comparisons of names and list items.
-std::string lower(std::string_view s);
 
 }  // namespace ui::text

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
@@ -123,7 +124,7 @@ int itemStartingWith(const ItemList& list, int ch, int from) {
     for (int step = 1; step <= n; ++step) {
         int i = ((from < 0 ? -1 : from) + step) % n;
         const std::string& item = list.items()[i];
-        if (!item.empty() && text::lower(item.substr(0, 1))[0] == wanted) return i;
+        if (!item.empty() && velt::lowerCase(item.substr(0, 1))[0] == wanted) return i;
     }
     return -1;
 }
