@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "documents/rtf_rows.h"
 #include "documents/rtf_writer.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
@@ -13,19 +14,11 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 const std::string kSeparator(91, '_');
 
+using rtf::L;
+using rtf::R;
+
 std::string esc(const std::string& typed) {
     return rtf::text(typed);
-}
-
-// Tab stops: "L3440" a left stop, "R5800" a right-aligned one.
-std::string tabs(std::initializer_list<const char*> stops) {
-    std::string out;
-    for (const char* stop : stops) {
-        if (stop[0] == 'R') out += "\\tqr";
-        out += "\\tx";
-        out += stop + 1;
-    }
-    return out;
 }
 
 class Writer {
@@ -69,7 +62,7 @@ std::string respondentName(const AffidavitCase& in) {
     return in.petitioner == "NC" ? in.mainText[2] : in.mainText[1];
 }
 
-const char* const kAssetTabs = "\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+const std::string kAssetTabs = rtf::tabStops({L(4000), R(5800), R(7500), R(9200)});
 
 // The rows of an asset list; each row's net value is added to `total`. A debt of the other debts
 // raises them by its amount, in whichever column it was entered: its last column shows that amount,
@@ -96,14 +89,14 @@ void caption(Writer& w, const AffidavitCase& in) {
     w.blank();
     w.par("", petitioner + ",");
     w.blank();
-    w.par(tabs({"L2000", "L5000"}),
+    w.par(rtf::tabStops({L(2000), L(5000)}),
           "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + esc(in.docket)));
     w.blank();
     w.par("", "and Concerning,");
     w.blank();
     w.par("", " " + respondent + ",");
-    w.par(tabs({"L5000"}), "\\tab AFFIDAVIT OF FINANCIAL STATUS");
-    w.par(tabs({"L2000"}), "\\tab Respondent.");
+    w.par(rtf::tabStops({L(5000)}), "\\tab AFFIDAVIT OF FINANCIAL STATUS");
+    w.par(rtf::tabStops({L(2000)}), "\\tab Respondent.");
     w.blank(2);
 }
 
@@ -180,8 +173,8 @@ Parent parentOf(const AffidavitCase& in, bool custodial) {
 
 void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered) {
     const Parent p = parentOf(in, custodial);
-    const std::string income = tabs({"L360", "L1440"});
-    w.par(tabs({"L360"}), std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
+    const std::string income = rtf::tabStops({L(360), L(1440)});
+    w.par(rtf::tabStops({L(360)}), std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
     w.blank();
     w.par(income, "\\tab Source:\\tab " + esc(p.employer1));
     w.par(income, "\\tab \\tab " + esc(p.employer2));
@@ -197,12 +190,12 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
     const auto box = [&](int offset) { return val(in.mainText[static_cast<size_t>(p.firstBox + offset)]); };
     double net = p.nmi - val(p.insurance) - val(p.deduction1) - val(p.deduction2);
     if (altered && p.add > 0) net += p.add / 12;
-    const std::string figure = tabs({"L360", "R2300", "L2450"});
+    const std::string figure = rtf::tabStops({L(360), R(2300), L(2450)});
     w.par(figure, "\\tab Gross:\\tab " + money(p.ti / 12) + "\\tab per month");
     w.par(figure, "\\tab Net:\\tab " + money(net) + "\\tab per month");
     w.blank();
-    w.par(tabs({"L360"}), "\\tab Deductions:");
-    const std::string row = tabs({"R2300", "L2450"});
+    w.par(rtf::tabStops({L(360)}), "\\tab Deductions:");
+    const std::string row = rtf::tabStops({R(2300), L(2450)});
     auto deduction = [&](double amount, const std::string& label) {
         w.par(row, "\\tab " + formatNumber(amount, "##,##0.00") + "\\tab " + label);
     };
@@ -229,7 +222,7 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
 }
 
 void residence(Writer& w, const AffidavitCase& in) {
-    const std::string l360 = tabs({"L360"});
+    const std::string l360 = rtf::tabStops({L(360)});
     w.par(l360, "C.\\tab Residential Arrangements");
     w.blank();
     w.par(l360, "\\tab Are both spouses living in the same dwelling? " + esc(in.combo[2]));
@@ -244,14 +237,14 @@ void residence(Writer& w, const AffidavitCase& in) {
 
 void signature(Writer& w, const AffidavitCase& in) {
     const std::string affiant = esc(affiantName(in));
-    const std::string l5000 = tabs({"L5000"});
+    const std::string l5000 = rtf::tabStops({L(5000)});
     w.blank();
     w.par(l5000, "\\tab " + std::string(32, '_'));
     w.par(l5000, "\\tab " + affiant);
     w.blank(2);
-    w.par(tabs({"L360"}), "\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
-                              esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " + esc(in.combo[9]) +
-                              ".");
+    w.par(rtf::tabStops({L(360)}), "\\tab Subscribed and sworn to before me by the said " + affiant +
+                                       " on this " + esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " +
+                                       esc(in.combo[9]) + ".");
     w.blank(2);
     w.par(l5000, "\\tab " + std::string(34, '_'));
     w.par(l5000, "\\tab Notary Public in the State of Iowa");
@@ -275,7 +268,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(tabs({"L720"}),
+    w.par(rtf::tabStops({L(720)}),
           "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
               " in the above-entitled matter, being first duly sworn, state that the following"
               " is a true and complete statement of my assets and liabilities, under Division I"
@@ -287,7 +280,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
     w.centred("ASSETS");
     w.blank();
-    const std::string headings = tabs({"L3300", "R5800", "R7500", "R9200"});
+    const std::string headings = rtf::tabStops({L(3300), R(5800), R(7500), R(9200)});
     w.par(headings, "\\tab Ownership*");
     w.par(headings, "Description\\tab (H,W,J,C,T)\\tab Market Value\\tab Encumbrance\\tab Net Value");
     w.separator();
@@ -308,7 +301,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
         {"Lawyer Retainer Fee", 0, 226},
         {"Other Assets", 7, 227},
     };
-    const std::string labelTabs = "\\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+    const std::string labelTabs = rtf::tabStops({L(3440), L(4000), R(5800), R(7500), R(9200)});
     for (const Category& category : kCategories) {
         out.group(category.group);
         if (category.list == 0) {
@@ -318,7 +311,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
                 w.par(labelTabs, std::string(category.label) + " \\tab - None");
             } else {
                 w.par(labelTabs, std::string(category.label) + " ");
-                const std::string fee = tabs({"L1500", "R5800", "R7500", "R9200"});
+                const std::string fee = rtf::tabStops({L(1500), R(5800), R(7500), R(9200)});
                 for (auto [text, name] : {std::pair{&nc, &in.mainText[1]}, std::pair{&c, &in.mainText[2]}}) {
                     if (text->empty()) continue;
                     const double amount = val(*text);
@@ -337,7 +330,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     }
 
     out.group(228);
-    const std::string total = tabs({"R4000"});
+    const std::string total = rtf::tabStops({R(4000)});
     w.par(total, "TOTAL ASSETS:\\tab " + money(totalassets));
     w.blank();
     w.par("", "Less Other Debts");
@@ -359,8 +352,8 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     residence(w, in);
 
     // Part D: the client's monthly expenses.
-    const std::string l360 = tabs({"L360"});
-    const std::string expenseTabs = tabs({"L360", "R6000"});
+    const std::string l360 = rtf::tabStops({L(360)});
+    const std::string expenseTabs = rtf::tabStops({L(360), R(6000)});
     w.par(l360, "D.\\tab Personal Monthly Expenses");
     w.blank();
     constexpr int kExpenseGroups[] = {229, 230, 240, 250, 260, 270, 280, 290, 291, 292, 293, 294};
@@ -391,7 +384,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
 
     // Part E: installments and other debts.
-    const std::string debtTabs = tabs({"L360", "R4000", "R6000"});
+    const std::string debtTabs = rtf::tabStops({L(360), R(4000), R(6000)});
     w.par(debtTabs, "E.\\tab Installment Payments and Other Debts");
     w.blank();
     w.par(debtTabs, "\\tab \\tab Monthly Payment\\tab Balance Due");
@@ -417,7 +410,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
 
     const double requests[] = {val(in.box[17]), val(in.box[18]), val(in.box[19])};
     if (requests[0] != 0 || requests[1] != 0 || requests[2] != 0) {
-        const std::string requestTabs = tabs({"L360", "R2000", "L2150"});
+        const std::string requestTabs = rtf::tabStops({L(360), R(2000), L(2150)});
         w.par(requestTabs, "AFFIANT REQUESTS:");
         w.blank();
         const char* what[] = {"per month child support", "per month alimony", "per month attorney fees"};
@@ -441,7 +434,7 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(tabs({"L720"}),
+    w.par(rtf::tabStops({L(720)}),
           "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
               " in the above-entitled matter, being first duly sworn, state that the following"
               " is a true and complete statement of my present income as of the " +

@@ -2,12 +2,17 @@
 
 namespace velt::rtf {
 
-std::string pard(std::initializer_list<Stop> stops, Align align, int size) {
-    std::string out = "\\pard ";
+std::string tabStops(std::initializer_list<Stop> stops) {
+    std::string out;
     for (const Stop& stop : stops) {
         if (stop.right) out += "\\tqr";
         out += "\\tx" + std::to_string(stop.twips);
     }
+    return out;
+}
+
+std::string pard(std::initializer_list<Stop> stops, Align align, int size) {
+    std::string out = "\\pard " + tabStops(stops);
     if (align == Align::Centre) out += "\\qc";
     if (align == Align::Left) out += "\\ql";
     out += "\\plain\\f0\\fs" + std::to_string(size) + " ";

@@ -22,6 +22,9 @@ inline Stop R(int twips) {
 
 enum class Align { None, Left, Centre };
 
+// The tab stops as a paragraph definition names them: "\tqr" before a right-aligned one, then "\txN".
+std::string tabStops(std::initializer_list<Stop> stops);
+
 // "\pard", the stops, the alignment and "\plain\f0\fsN": a new paragraph definition.
 std::string pard(std::initializer_list<Stop> stops, Align align, int size);
 
