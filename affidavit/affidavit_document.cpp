@@ -25,15 +25,17 @@ class Writer {
   public:
     explicit Writer(DocumentBuilder& out) : out_(out) {}
     // A paragraph: its tab stops, 10-point Times New Roman, the (already escaped) text.
-    void par(const std::string& stops, const std::string& text, const char* size = "\\fs20") {
-        out_ << "\\pard " + stops + "\\plain\\f0" + size + " " + text + "\\par" + kCrLf;
+    void par(const rtf::Stops& stops, const std::string& text, int size = 20) {
+        out_ << rtf::pard(stops, rtf::Align::None, size) + text + "\\par" + kCrLf;
     }
-    void centred(const std::string& text, const char* size = "\\fs20") { par("\\qc", text, size); }
+    void centred(const std::string& text, int size = 20) {
+        out_ << rtf::pard({}, rtf::Align::Centre, size) + text + "\\par" + kCrLf;
+    }
     void blank(int lines = 1) {
         for (int i = 0; i < lines; ++i)
             out_ << std::string("\\pard\\plain\\f0\\fs20 \\par") + kCrLf;
     }
-    void separator() { par("", kSeparator); }
+    void separator() { par({}, kSeparator); }
     DocumentBuilder& builder() { return out_; }
 
   private:
@@ -62,7 +64,7 @@ std::string respondentName(const AffidavitCase& in) {
     return in.petitioner == "NC" ? in.mainText[2] : in.mainText[1];
 }
 
-const std::string kAssetTabs = rtf::tabStops({L(4000), R(5800), R(7500), R(9200)});
+const rtf::Stops kAssetTabs{L(4000), R(5800), R(7500), R(9200)};
 
 // The rows of an asset list; each row's net value is added to `total`. A debt of the other debts
 // raises them by its amount, in whichever column it was entered: its last column shows that amount,
@@ -87,16 +89,15 @@ void caption(Writer& w, const AffidavitCase& in) {
     w.blank();
     w.centred("IN RE THE MARRIAGE OF " + petitioner + " AND " + respondent);
     w.blank();
-    w.par("", petitioner + ",");
+    w.par({}, petitioner + ",");
     w.blank();
-    w.par(rtf::tabStops({L(2000), L(5000)}),
-          "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + esc(in.docket)));
+    w.par({L(2000), L(5000)}, "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + esc(in.docket)));
     w.blank();
-    w.par("", "and Concerning,");
+    w.par({}, "and Concerning,");
     w.blank();
-    w.par("", " " + respondent + ",");
-    w.par(rtf::tabStops({L(5000)}), "\\tab AFFIDAVIT OF FINANCIAL STATUS");
-    w.par(rtf::tabStops({L(2000)}), "\\tab Respondent.");
+    w.par({}, " " + respondent + ",");
+    w.par({L(5000)}, "\\tab AFFIDAVIT OF FINANCIAL STATUS");
+    w.par({L(2000)}, "\\tab Respondent.");
     w.blank(2);
 }
 
@@ -173,8 +174,8 @@ Parent parentOf(const AffidavitCase& in, bool custodial) {
 
 void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered) {
     const Parent p = parentOf(in, custodial);
-    const std::string income = rtf::tabStops({L(360), L(1440)});
-    w.par(rtf::tabStops({L(360)}), std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
+    const rtf::Stops income{L(360), L(1440)};
+    w.par({L(360)}, std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
     w.blank();
     w.par(income, "\\tab Source:\\tab " + esc(p.employer1));
     w.par(income, "\\tab \\tab " + esc(p.employer2));
@@ -190,12 +191,12 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
     const auto box = [&](int offset) { return val(in.mainText[static_cast<size_t>(p.firstBox + offset)]); };
     double net = p.nmi - val(p.insurance) - val(p.deduction1) - val(p.deduction2);
     if (altered && p.add > 0) net += p.add / 12;
-    const std::string figure = rtf::tabStops({L(360), R(2300), L(2450)});
+    const rtf::Stops figure{L(360), R(2300), L(2450)};
     w.par(figure, "\\tab Gross:\\tab " + money(p.ti / 12) + "\\tab per month");
     w.par(figure, "\\tab Net:\\tab " + money(net) + "\\tab per month");
     w.blank();
-    w.par(rtf::tabStops({L(360)}), "\\tab Deductions:");
-    const std::string row = rtf::tabStops({R(2300), L(2450)});
+    w.par({L(360)}, "\\tab Deductions:");
+    const rtf::Stops row{R(2300), L(2450)};
     auto deduction = [&](double amount, const std::string& label) {
         w.par(row, "\\tab " + formatNumber(amount, "##,##0.00") + "\\tab " + label);
     };
@@ -222,7 +223,7 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
 }
 
 void residence(Writer& w, const AffidavitCase& in) {
-    const std::string l360 = rtf::tabStops({L(360)});
+    const rtf::Stops l360{L(360)};
     w.par(l360, "C.\\tab Residential Arrangements");
     w.blank();
     w.par(l360, "\\tab Are both spouses living in the same dwelling? " + esc(in.combo[2]));
@@ -237,14 +238,13 @@ void residence(Writer& w, const AffidavitCase& in) {
 
 void signature(Writer& w, const AffidavitCase& in) {
     const std::string affiant = esc(affiantName(in));
-    const std::string l5000 = rtf::tabStops({L(5000)});
+    const rtf::Stops l5000{L(5000)};
     w.blank();
     w.par(l5000, "\\tab " + std::string(32, '_'));
     w.par(l5000, "\\tab " + affiant);
     w.blank(2);
-    w.par(rtf::tabStops({L(360)}), "\\tab Subscribed and sworn to before me by the said " + affiant +
-                                       " on this " + esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " +
-                                       esc(in.combo[9]) + ".");
+    w.par({L(360)}, "\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
+                        esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " + esc(in.combo[9]) + ".");
     w.blank(2);
     w.par(l5000, "\\tab " + std::string(34, '_'));
     w.par(l5000, "\\tab Notary Public in the State of Iowa");
@@ -268,19 +268,18 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(rtf::tabStops({L(720)}),
-          "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
-              " in the above-entitled matter, being first duly sworn, state that the following"
-              " is a true and complete statement of my assets and liabilities, under Division I"
-              " (and my present income and expenses under Division II, if applicable) as of the " +
-              dateOf(in.combo[5], in.combo[4], in.combo[6]));
+    w.par({L(720)}, "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
+                        " in the above-entitled matter, being first duly sworn, state that the following"
+                        " is a true and complete statement of my assets and liabilities, under Division I"
+                        " (and my present income and expenses under Division II, if applicable) as of the " +
+                        dateOf(in.combo[5], in.combo[4], in.combo[6]));
     w.blank();
 
     w.centred("DIVISION I - NET WORTH STATEMENT");
     w.blank();
     w.centred("ASSETS");
     w.blank();
-    const std::string headings = rtf::tabStops({L(3300), R(5800), R(7500), R(9200)});
+    const rtf::Stops headings{L(3300), R(5800), R(7500), R(9200)};
     w.par(headings, "\\tab Ownership*");
     w.par(headings, "Description\\tab (H,W,J,C,T)\\tab Market Value\\tab Encumbrance\\tab Net Value");
     w.separator();
@@ -301,7 +300,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
         {"Lawyer Retainer Fee", 0, 226},
         {"Other Assets", 7, 227},
     };
-    const std::string labelTabs = rtf::tabStops({L(3440), L(4000), R(5800), R(7500), R(9200)});
+    const rtf::Stops labelTabs{L(3440), L(4000), R(5800), R(7500), R(9200)};
     for (const Category& category : kCategories) {
         out.group(category.group);
         if (category.list == 0) {
@@ -311,7 +310,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
                 w.par(labelTabs, std::string(category.label) + " \\tab - None");
             } else {
                 w.par(labelTabs, std::string(category.label) + " ");
-                const std::string fee = rtf::tabStops({L(1500), R(5800), R(7500), R(9200)});
+                const rtf::Stops fee{L(1500), R(5800), R(7500), R(9200)};
                 for (auto [text, name] : {std::pair{&nc, &in.mainText[1]}, std::pair{&c, &in.mainText[2]}}) {
                     if (text->empty()) continue;
                     const double amount = val(*text);
@@ -330,10 +329,10 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     }
 
     out.group(228);
-    const std::string total = rtf::tabStops({R(4000)});
+    const rtf::Stops total{R(4000)};
     w.par(total, "TOTAL ASSETS:\\tab " + money(totalassets));
     w.blank();
-    w.par("", "Less Other Debts");
+    w.par({}, "Less Other Debts");
     w.blank();
     assetRows(w, in.lists, 9, otherDebts, true);
     out.group(229);
@@ -342,7 +341,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
     w.par(total, "NET WORTH:\\tab " + money(totalassets - otherDebts));
     w.blank();
-    w.centred("*Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party", "\\fs18");
+    w.centred("*Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party", 18);
     w.blank(2);
     w.centred("DIVISION II - CURRENT INCOME AND EXPENSES");
     w.blank();
@@ -352,8 +351,8 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     residence(w, in);
 
     // Part D: the client's monthly expenses.
-    const std::string l360 = rtf::tabStops({L(360)});
-    const std::string expenseTabs = rtf::tabStops({L(360), R(6000)});
+    const rtf::Stops l360{L(360)};
+    const rtf::Stops expenseTabs{L(360), R(6000)};
     w.par(l360, "D.\\tab Personal Monthly Expenses");
     w.blank();
     constexpr int kExpenseGroups[] = {229, 230, 240, 250, 260, 270, 280, 290, 291, 292, 293, 294};
@@ -375,7 +374,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out.group(295);
     // "None" stands where no expense is printed.
     if (!printed) {
-        w.par("", "             None");
+        w.par({}, "             None");
         w.blank();
     }
     w.blank();
@@ -384,7 +383,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
 
     // Part E: installments and other debts.
-    const std::string debtTabs = rtf::tabStops({L(360), R(4000), R(6000)});
+    const rtf::Stops debtTabs{L(360), R(4000), R(6000)};
     w.par(debtTabs, "E.\\tab Installment Payments and Other Debts");
     w.blank();
     w.par(debtTabs, "\\tab \\tab Monthly Payment\\tab Balance Due");
@@ -410,7 +409,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
 
     const double requests[] = {val(in.box[17]), val(in.box[18]), val(in.box[19])};
     if (requests[0] != 0 || requests[1] != 0 || requests[2] != 0) {
-        const std::string requestTabs = rtf::tabStops({L(360), R(2000), L(2150)});
+        const rtf::Stops requestTabs{L(360), R(2000), L(2150)};
         w.par(requestTabs, "AFFIANT REQUESTS:");
         w.blank();
         const char* what[] = {"per month child support", "per month alimony", "per month attorney fees"};
@@ -434,11 +433,10 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(rtf::tabStops({L(720)}),
-          "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
-              " in the above-entitled matter, being first duly sworn, state that the following"
-              " is a true and complete statement of my present income as of the " +
-              dateOf(in.combo[5], in.combo[4], in.combo[6]));
+    w.par({L(720)}, "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
+                        " in the above-entitled matter, being first duly sworn, state that the following"
+                        " is a true and complete statement of my present income as of the " +
+                        dateOf(in.combo[5], in.combo[4], in.combo[6]));
     w.blank();
     out.group(kAlteredIncomeGroup);
     incomePart(w, in, true, true);
@@ -449,8 +447,7 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     signature(w, in);
     w.centred(kSeparator);
     // The altered affidavit's small credit line names the publisher's telephone, when one is set.
-    w.centred(esc(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + esc(in.telephone)),
-              "\\fs16");
+    w.centred(esc(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + esc(in.telephone)), 16);
     out << "}";
 }
 

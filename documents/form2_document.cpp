@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kSize = 18;
 
-std::string pard(std::initializer_list<Stop> stops, Align align = Align::None) {
+std::string pard(const rtf::Stops& stops, Align align = Align::None) {
     return rtf::pard(stops, align, kSize);
 }
 std::string dollars(double n) {

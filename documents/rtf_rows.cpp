@@ -2,7 +2,7 @@
 
 namespace velt::rtf {
 
-std::string tabStops(std::initializer_list<Stop> stops) {
+std::string tabStops(const Stops& stops) {
     std::string out;
     for (const Stop& stop : stops) {
         if (stop.right) out += "\\tqr";
@@ -11,7 +11,7 @@ std::string tabStops(std::initializer_list<Stop> stops) {
     return out;
 }
 
-std::string pard(std::initializer_list<Stop> stops, Align align, int size) {
+std::string pard(const Stops& stops, Align align, int size) {
     std::string out = "\\pard " + tabStops(stops);
     if (align == Align::Centre) out += "\\qc";
     if (align == Align::Left) out += "\\ql";

@@ -61,11 +61,11 @@ class Pages {
     }
 
   private:
-    void line(std::initializer_list<rtf::Stop> tabStops, const std::string& text, const std::string& value) {
+    void line(const rtf::Stops& tabStops, const std::string& text, const std::string& value) {
         out_ += "\\pard " + rtf::tabStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\tab " + value +
                 "\\par" + kCrLf;
     }
-    void line(std::initializer_list<rtf::Stop> tabStops, const std::string& text) {
+    void line(const rtf::Stops& tabStops, const std::string& text) {
         out_ += "\\pard " + rtf::tabStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\par" + kCrLf;
     }
     void heading(const char* letter, const char* title) {
