@@ -422,7 +422,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out.group(441);
     signature(w, in);
     w.centred(kSeparator);
-    w.centred("Prepared by " + esc(in.firmname) + " with " + esc(in.creditLine));
+    w.centred(rtf::preparedBy(in.firmname, in.creditLine));
     out << "}";
     totals.totalassets = totalassets;
 }

@@ -58,8 +58,7 @@ void writeCoverPage(const CoverPageInput& in, DocumentBuilder& out) {
     a += block + t(r.firmphone.str()) + kPar + kRowEnd;
     if (!r.firmfax.str().empty()) a += block + "Fax: " + t(r.firmfax.str()) + kPar + kRowEnd;
     a += block + "ATTORNEY FOR " + SIDE + kPar + kRowEnd;
-    a += "\\fs10 " + pars(5) + "Prepared by " + t(in.preparingFirm) + " with " + t(in.creditLine) + pars(2) +
-         kRowEnd;
+    a += "\\fs10 " + pars(5) + rtf::preparedBy(in.preparingFirm, in.creditLine) + pars(2) + kRowEnd;
     if (!r.copyto1.str().empty() || !r.copyto2.str().empty())
         a += std::string("Copy to:") + kPar + t(r.copyto1.str()) + kPar + t(r.copyto2.str()) + kPar + kRowEnd;
     out.group(kCoverGroupClose);

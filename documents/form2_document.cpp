@@ -405,8 +405,7 @@ class Writer {
         row(std::string("  *See guidelines for the definition of this term ") + kPar);
         row(std::string(" **Child Support Recovery Unit is not required to obtain signatures") + pars(4));
         row(pard({}, Align::Centre) + std::string(66, '_') + kPar);
-        row(std::string("\\fs10 ") + kPar + "Prepared by " + t(in_.preparingFirm) + " with " +
-            t(in_.creditLine) + kPar);
+        row(std::string("\\fs10 ") + kPar + rtf::preparedBy(in_.preparingFirm, in_.creditLine) + kPar);
     }
 
     const Form2Input& in_;

@@ -1,5 +1,7 @@
 #include "documents/rtf_rows.h"
 
+#include "documents/rtf_writer.h"
+
 namespace velt::rtf {
 
 std::string tabStops(const Stops& stops) {
@@ -17,6 +19,10 @@ std::string pard(const Stops& stops, Align align, int size) {
     if (align == Align::Left) out += "\\ql";
     out += "\\plain\\f0\\fs" + std::to_string(size) + " ";
     return out;
+}
+
+std::string preparedBy(std::string_view firm, std::string_view creditLine) {
+    return "Prepared by " + text(firm) + " with " + text(creditLine);
 }
 
 std::string pars(int count) {

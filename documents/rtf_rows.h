@@ -4,6 +4,7 @@
 // through rtf::text before it is appended.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velt::rtf {
@@ -36,6 +37,9 @@ inline constexpr const char* kPar = "\\par ";
 inline constexpr const char* kUnderline = "\\ul ";
 inline constexpr const char* kUnderlineOff = "\\ulnone ";
 inline constexpr const char* kRowEnd = "\r\n";
+
+// The footer's "Prepared by <firm> with <credit line>", both typed values escaped.
+std::string preparedBy(std::string_view firm, std::string_view creditLine);
 
 // `count` paragraph marks.
 std::string pars(int count);

@@ -564,8 +564,8 @@ class Worksheet {
                  << "\\plain\\f0\\fs20 \\tab " << rtf::text(r_.firmname.str()) << "\\par" << kCrLf;
         out_ << "\\pard ";
         r_.firmname = s.preparingFirm;
-        out_ << "\\plain\\f0\\fs12\\par\\par\\par Prepared by " << rtf::text(s.preparingFirm) << " with "
-             << rtf::text(s.creditLine) << "\\par" << kCrLf;
+        out_ << "\\plain\\f0\\fs12\\par\\par\\par " << rtf::preparedBy(s.preparingFirm, s.creditLine)
+             << "\\par" << kCrLf;
         out_ << documentInfo(Document::Form1).closing;
     }
 
