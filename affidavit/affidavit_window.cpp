@@ -4,13 +4,13 @@
 
 #include <initializer_list>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "affidavit/affidavit_help.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
+#include "ui/control_layout.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -89,18 +89,9 @@ void fill(ui::ComboBox& box, int style, std::initializer_list<const char*> items
         box.addItem(item);
 }
 
-struct Place {
-    ui::Kind kind;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    const char* container;
-    int tab;  // -1: no tab stop
-};
-
 using enum ui::Kind;
 // clang-format off
-constexpr Place kForm2Layout[] = {
+constexpr ControlLayout kForm2Layout[] = {
     {ListBox,       "List1",     "",                                       105,  105, 2955, 6150, "",       0},
     {Label,         "Label18",   "",                                      3780,  210, 4110, 4005, "",      -1},
 
@@ -279,22 +270,6 @@ std::string explanation(int row) {
     return text;
 }
 
-void applyLayout(ui::Form& form) {
-    for (const Place& row : kForm2Layout) {
-        ui::Control* c = form.find(row.name);
-        if (!c || c->kind() != row.kind)
-            throw std::logic_error("Form2 has no control " + std::string(row.name));
-        if (*row.container) c->setContainer(form.find(row.container));
-        c->move(row.left, row.top, row.width, row.height);
-        if (row.tab >= 0)
-            c->setTabIndex(row.tab);
-        else
-            c->setTabStop(false);
-        if (row.kind == ui::Kind::Label) static_cast<ui::Label*>(c)->setCaption(row.caption);
-        if (row.kind == ui::Kind::CommandButton) static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
-    }
-}
-
 // "###0.00" as the amount boxes apply it: a text that is no number (empty, "Unknown") stays.
 std::string amountText(const std::string& text) {
     std::optional<double> n = numberIn(text);
@@ -370,7 +345,7 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
         control->setFontName("Arial");
         control->setFontSize(8.25);
     }
-    applyLayout(*this);
+    applyControlLayout(*this, kForm2Layout);
     List1.setBackColor(0xE9E2CD);
     // Narrowed beside an editor, the section list shows each row whole, over two lines if need be.
     List1.setWordWrap(true);

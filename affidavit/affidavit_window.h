@@ -29,7 +29,8 @@
 // | list | List3 | expense lines, sorted | | Frame6 | |
 // | label | Label16 | debt caption | | Frame7 | |
 // | list | List4 | debt lines, sorted | | Frame7 | |
-// The whole layout with every caption is the table kForm2Layout in affidavit_window.cpp.
+// The whole layout with every caption is the table kForm2Layout (ui/control_layout.h) in
+// affidavit_window.cpp.
 // clang-format on
 
 #include <string>
