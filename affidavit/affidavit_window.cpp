@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "affidavit/affidavit_help.h"
@@ -406,15 +407,7 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
     onLoad = [this] {
         for (const char* section : kSections)
             List1.addItem(section);
-        Combo1.setText("Joint");
-        Combo2.setText("No");
-        Combo3.setText("Family Dwelling");
-        for (ui::ComboBox* date : {&Combo4, &Combo5, &Combo7, &Combo8})
-            date->setText("");
-        Combo6.setText("2007");
-        Combo9.setText("2007");
-        for (ui::TextBox* box : boxes())
-            box->setText("");
+        putInputs(&AffidavitInput::loaded);
         Form1& main = windows_.form1();
         setLeft(main.left());
         setTop(main.top());
@@ -953,6 +946,46 @@ void reverseAffidavit(Form2& form) {
 
 std::vector<Value*> Form2::tipsFlags() {
     return {&old1, &old2, &old3, &old4, &old5, &old6, &old7, &old8, &old9, &old10, &old11, &old12};
+}
+
+// clang-format off
+constexpr AffidavitInput kAffidavitInputs[] = {
+    {"Combo1", "Joint",           "Joint"},
+    {"Combo2", "No",              "No"},
+    {"Combo3", "Family Dwelling", "Family Dwelling"},
+    // The dates are blank in a window just loaded and the first of January 2007 in a cleared case.
+    {"Combo4", "",                "January"},
+    {"Combo5", "",                "1st"},
+    {"Combo6", "2007",            "2007"},
+    {"Combo7", "",                "January"},
+    {"Combo8", "",                "1st"},
+    {"Combo9", "2007",            "2007"},
+    {"Text1", "", ""},  {"Text2", "", ""},  {"Text3", "", ""},  {"Text4", "", ""},  {"Text5", "", ""},
+    {"Text6", "", ""},  {"Text7", "", ""},  {"Text8", "", ""},  {"Text9", "", ""},  {"Text10", "", ""},
+    {"Text11", "", ""}, {"Text12", "", ""}, {"Text13", "", ""}, {"Text14", "", ""}, {"Text15", "", ""},
+    {"Text16", "", ""}, {"Text17", "", ""}, {"Text18", "", ""}, {"Text19", "", ""}, {"Text20", "", ""},
+    {"Text21", "", ""}, {"Text22", "", ""}, {"Text23", "", ""}, {"Text24", "", ""},
+};
+// clang-format on
+
+std::span<const AffidavitInput> affidavitInputs() {
+    return kAffidavitInputs;
+}
+
+void Form2::putInputs(const char* AffidavitInput::*column) {
+    for (const AffidavitInput& row : kAffidavitInputs) {
+        ui::Control* control = find(row.name);
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
+            combo->setText(row.*column);
+        else if (auto* box = dynamic_cast<ui::TextBox*>(control))
+            box->setText(row.*column);
+        else
+            throw std::logic_error(std::string("Form2 has no case box ") + row.name);
+    }
+}
+
+void Form2::clearInputs() {
+    putInputs(&AffidavitInput::cleared);
 }
 
 std::vector<ui::TextBox*> Form2::boxes() {

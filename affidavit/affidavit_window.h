@@ -33,6 +33,7 @@
 // affidavit_window.cpp.
 // clang-format on
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@
 #include "ui/form.h"
 
 namespace velt {
+
+// One case box of the affidavit window (Combo1 to Combo9, Text1 to Text24): its text as the window
+// loads, and as clearing the case leaves it.
+struct AffidavitInput {
+    const char* name;
+    const char* loaded;
+    const char* cleared;
+};
+// The case boxes in the order they are put: the combo boxes, then the text boxes, by number.
+std::span<const AffidavitInput> affidavitInputs();
 
 class Form2 : public ui::Form {
   public:
@@ -128,12 +139,16 @@ class Form2 : public ui::Form {
     // Combo1 to Combo9 in the order of their numbers.
     std::vector<ui::ComboBox*> combos();
 
+    // Every case box as clearing the case leaves it (affidavitInputs), in the table's order.
+    void clearInputs();
+
     // Back to the main window, whose navigation list goes to its first row; this window stays loaded.
     void leave();
     // The help record of the section list's current row (F1).
     void sectionHelp();
 
   private:
+    void putInputs(const char* AffidavitInput::*column);
     void chooseSection();
     void connectKeys();
     void connectButtons();
