@@ -2,6 +2,7 @@
 
 #include "mainscreen/content_list.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -688,10 +689,127 @@ bool Form2::refuseOverlong(const std::string& value, int width, const char* box)
     return true;
 }
 
-// ----- the asset editor ---------------------------------------------------------------------------
+// ----- the item editors ---------------------------------------------------------------------------
+
+// One of the window's three item editors: a description box and its value boxes over a list of item
+// lines, with the Add (Replace), Delete and Clear buttons.
+struct ItemEditor {
+    ui::TextBox& description;
+    std::vector<ui::TextBox*> values;
+    ui::ListBox& items;
+    ui::CommandButton& add;
+    ui::CommandButton& remove;
+    ui::CommandButton& clear;
+    const char* addCaption;
+    const char* replaceCaption;
+    // The value boxes filled from a line the typed description matches.
+    std::function<void(const std::string& line)> showMatch;
+};
+
+namespace {
+
+// As the description is typed: Clear shows while it holds more than blanks; a line of the same
+// description (in any case) is selected, its values shown, and Add becomes Replace with Delete beside
+// it. True when a line matched.
+bool matchItem(const ItemEditor& e) {
+    const std::string description = e.description.text();
+    e.clear.setVisible(!blankOnly(description));
+    if (blankOnly(description)) {
+        e.add.setCaption(e.addCaption);
+        e.remove.setVisible(false);
+        return false;
+    }
+    e.remove.setVisible(false);
+    for (int row = 0; row < e.items.listCount(); ++row) {
+        const std::string line = e.items.list(row);
+        if (!sameDescription(line, description)) {
+            e.add.setCaption(e.addCaption);
+            continue;
+        }
+        e.add.setCaption(e.replaceCaption);
+        e.remove.setVisible(true);
+        // The row click sets the boxes from the same row and matches it once more, which ends here.
+        if (e.items.listIndex() != row) e.items.setListIndex(row);
+        e.showMatch(line);
+        return true;
+    }
+    return false;
+}
+
+// The line in place of the selected one while Add reads Replace, else added to the list.
+void putItem(const ItemEditor& e, const std::string& line) {
+    if (e.add.caption() == e.replaceCaption && e.items.listIndex() >= 0)
+        e.items.setList(e.items.listIndex(), line);
+    else
+        e.items.addItem(line);
+}
+
+// The description and value boxes emptied.
+void emptyItem(const ItemEditor& e) {
+    e.description.setText("");
+    for (ui::TextBox* value : e.values)
+        value->setText("");
+}
+
+// The selected line taken out of the list, the boxes emptied and Add back to its caption.
+void removeItem(const ItemEditor& e) {
+    e.items.removeItem(e.items.listIndex());
+    emptyItem(e);
+    e.add.setCaption(e.addCaption);
+}
+
+}  // namespace
+
+ItemEditor Form2::assetEditor() {
+    return {Text3,
+            {&Text4, &Text5},
+            List2,
+            Command1,
+            Command2,
+            Command17,
+            "Add",
+            "Replace",
+            [this](const std::string& line) {
+                Text4.setText(lineField(line, 36, 46));
+                Text5.setText(lineField(line, 47, 58));
+            }};
+}
+
+ItemEditor Form2::expenseEditor() {
+    return {Text12,
+            {&Text13},
+            List3,
+            Command11,
+            Command16,
+            Command8,
+            "Add Item",
+            "Replace Item",
+            [this](const std::string& line) { Text13.setText(trimBlanks(lineTail(line, 9))); }};
+}
+
+ItemEditor Form2::debtEditor() {
+    return {Text14,
+            {&Text15, &Text16},
+            List4,
+            Command13,
+            Command14,
+            Command12,
+            "Add",
+            "Replace",
+            [this](const std::string& line) {
+                Text15.setText(amountText(lineField(line, 33, 42)));
+                Text16.setText(amountText(lineField(line, 45, 54)));
+            }};
+}
 
 void Form2::connectAssetEditor() {
-    Text3.onChange = [this] { assetMatching(); };
+    Text3.onChange = [this] {
+        if (old.str() == "-1") {
+            old.clear();
+            return;
+        }
+        if (matchItem(assetEditor())) old = "-1";
+    };
     List2.onClick = [this] {
         const int row = List2.listIndex();
         if (row < 0) return;
@@ -705,54 +823,18 @@ void Form2::connectAssetEditor() {
     Command1.onClick = [this] { addAsset(); };
     Command2.onClick = [this] {
         if (List2.listIndex() < 0) return;
-        List2.removeItem(List2.listIndex());
-        Text3.setText("");
-        Text4.setText("");
-        Text5.setText("");
+        removeItem(assetEditor());
         Combo1.setText("Joint");
         Command2.setVisible(false);
-        Command1.setCaption("Add");
         storeassetlist(*this, windows_.affidavitLists());
     };
     Command17.onClick = [this] {
-        Text3.setText("");
+        emptyItem(assetEditor());
         Combo1.setText("Joint");
         Command2.setVisible(false);
-        Text4.setText("");
-        Text5.setText("");
         old.clear();
         Command1.setCaption("Add");
     };
-}
-
-void Form2::assetMatching() {
-    if (old.str() == "-1") {
-        old.clear();
-        return;
-    }
-    const std::string description = Text3.text();
-    Command17.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command1.setCaption("Add");
-        Command2.setVisible(false);
-        return;
-    }
-    Command2.setVisible(false);
-    for (int row = 0; row < List2.listCount(); ++row) {
-        const std::string line = List2.list(row);
-        if (!sameDescription(line, description)) {
-            Command1.setCaption("Add");
-            continue;
-        }
-        Command1.setCaption("Replace");
-        Command2.setVisible(true);
-        // The row click refills the boxes from the same row and matches it once more, which ends here.
-        if (List2.listIndex() != row) List2.setListIndex(row);
-        Text4.setText(lineField(line, 36, 46));
-        Text5.setText(lineField(line, 47, 58));
-        old = "-1";
-        return;
-    }
 }
 
 void Form2::addAsset() {
@@ -766,26 +848,19 @@ void Form2::addAsset() {
     const std::string encumbrance = trimBlanks(Text5.text());
     if (refuseOverlong(market, 11, "Market Value") || refuseOverlong(encumbrance, 11, "Encumbrance")) return;
     old = "-1";
-    const std::string line = assetLine(description, owner, market, encumbrance);
-    if (Command1.caption() == "Replace" && List2.listIndex() >= 0)
-        List2.setList(List2.listIndex(), line);
-    else
-        List2.addItem(line);
+    const ItemEditor editor = assetEditor();
+    putItem(editor, assetLine(description, owner, market, encumbrance));
     // Emptying the description brings the editor back to idle.
     old.clear();
-    Text3.setText("");
-    Text4.setText("");
-    Text5.setText("");
+    emptyItem(editor);
     Combo1.setText("Joint");
     Command1.setCaption("Add");
     storeassetlist(*this, windows_.affidavitLists());
     List2.setFocus();
 }
 
-// ----- the expense editor -------------------------------------------------------------------------
-
 void Form2::connectExpenseEditor() {
-    Text12.onChange = [this] { expenseMatching(); };
+    Text12.onChange = [this] { matchItem(expenseEditor()); };
     List3.onClick = [this] {
         const int row = List3.listIndex();
         if (row < 0) return;
@@ -799,44 +874,16 @@ void Form2::connectExpenseEditor() {
             dialogs().msgBox("Please select an item to delete by clicking on that item");
             return;
         }
-        List3.removeItem(List3.listIndex());
-        Text12.setText("");
-        Text13.setText("");
-        Command11.setCaption("Add Item");
+        removeItem(expenseEditor());
         storeexpenselist(*this, windows_.affidavitLists());
     };
     Command8.onClick = [this] {
-        Text12.setText("");
-        Text13.setText("");
+        emptyItem(expenseEditor());
         Command16.setVisible(false);
         Command8.setVisible(false);
         List3.setListIndex(-1);
         Command11.setCaption("Add Item");
     };
-}
-
-void Form2::expenseMatching() {
-    const std::string description = Text12.text();
-    Command8.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command11.setCaption("Add Item");
-        Command16.setVisible(false);
-        return;
-    }
-    Command16.setVisible(false);
-    for (int row = 0; row < List3.listCount(); ++row) {
-        const std::string line = List3.list(row);
-        if (!sameDescription(line, description)) {
-            Command11.setCaption("Add Item");
-            continue;
-        }
-        Command11.setCaption("Replace Item");
-        Command16.setVisible(true);
-        // The row click sets the description to the row's own: the same match, so it ends here again.
-        if (List3.listIndex() != row) List3.setListIndex(row);
-        Text13.setText(trimBlanks(lineTail(line, 9)));
-        return;
-    }
 }
 
 void Form2::addExpense() {
@@ -846,22 +893,16 @@ void Form2::addExpense() {
     }
     const std::string amount = trimBlanks(amountText(Text13.text()));
     if (refuseOverlong(amount, 9, "Monthly Amount")) return;
-    const std::string line = expenseLine(Text12.text(), amount);
-    if (Command11.caption() == "Replace Item" && List3.listIndex() >= 0)
-        List3.setList(List3.listIndex(), line);
-    else
-        List3.addItem(line);
-    Text12.setText("");
-    Text13.setText("");
+    const ItemEditor editor = expenseEditor();
+    putItem(editor, expenseLine(Text12.text(), amount));
+    emptyItem(editor);
     const int list = expenseListToStore(Label15.caption());
     if (list != 0) *tipsFlags()[list - kFirstExpenseList] = "-1";
     storeexpenselist(*this, windows_.affidavitLists());
 }
 
-// ----- the debt editor ----------------------------------------------------------------------------
-
 void Form2::connectDebtEditor() {
-    Text14.onChange = [this] { debtMatching(); };
+    Text14.onChange = [this] { matchItem(debtEditor()); };
     List4.onClick = [this] {
         const int row = List4.listIndex();
         if (row < 0) return;
@@ -873,42 +914,10 @@ void Form2::connectDebtEditor() {
     Command13.onClick = [this] { addDebt(); };
     Command14.onClick = [this] {
         if (List4.listIndex() < 0) return;
-        List4.removeItem(List4.listIndex());
-        Text14.setText("");
-        Text15.setText("");
-        Text16.setText("");
-        Command13.setCaption("Add");
+        removeItem(debtEditor());
         storeinstallments(*this, windows_.affidavitLists());
     };
-    Command12.onClick = [this] {
-        Text14.setText("");
-        Text15.setText("");
-        Text16.setText("");
-    };
-}
-
-void Form2::debtMatching() {
-    const std::string description = Text14.text();
-    Command12.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command13.setCaption("Add");
-        Command14.setVisible(false);
-        return;
-    }
-    Command14.setVisible(false);
-    for (int row = 0; row < List4.listCount(); ++row) {
-        const std::string line = List4.list(row);
-        if (!sameDescription(line, description)) {
-            Command13.setCaption("Add");
-            continue;
-        }
-        Command13.setCaption("Replace");
-        Command14.setVisible(true);
-        if (List4.listIndex() != row) List4.setListIndex(row);
-        Text15.setText(amountText(lineField(line, 33, 42)));
-        Text16.setText(amountText(lineField(line, 45, 54)));
-        return;
-    }
+    Command12.onClick = [this] { emptyItem(debtEditor()); };
 }
 
 void Form2::addDebt() {
@@ -920,14 +929,9 @@ void Form2::addDebt() {
     const std::string payment = trimBlanks(Text15.text());
     const std::string balance = trimBlanks(Text16.text());
     if (refuseOverlong(payment, 10, "Monthly Payment") || refuseOverlong(balance, 10, "Balance Due")) return;
-    const std::string line = debtLine(Text14.text(), payment, balance);
-    if (Command13.caption() == "Replace" && List4.listIndex() >= 0)
-        List4.setList(List4.listIndex(), line);
-    else
-        List4.addItem(line);
-    Text14.setText("");
-    Text15.setText("");
-    Text16.setText("");
+    const ItemEditor editor = debtEditor();
+    putItem(editor, debtLine(Text14.text(), payment, balance));
+    emptyItem(editor);
     Command13.setCaption("Add");
     storeinstallments(*this, windows_.affidavitLists());
     List4.setFocus();

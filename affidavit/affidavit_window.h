@@ -45,6 +45,8 @@
 
 namespace velt {
 
+struct ItemEditor;
+
 // One case box of the affidavit window (Combo1 to Combo9, Text1 to Text24): its text as the window
 // loads, and as clearing the case leaves it.
 struct AffidavitInput {
@@ -155,9 +157,9 @@ class Form2 : public ui::Form {
     void connectAssetEditor();
     void connectExpenseEditor();
     void connectDebtEditor();
-    void assetMatching();
-    void expenseMatching();
-    void debtMatching();
+    ItemEditor assetEditor();
+    ItemEditor expenseEditor();
+    ItemEditor debtEditor();
     void addAsset();
     void addExpense();
     void addDebt();
