@@ -17,7 +17,6 @@
 #include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/dialogs.h"
-#include "ui/text.h"
 
 namespace velt {
 namespace {
@@ -89,7 +88,7 @@ bool isPetitioner(const std::string& line, Layout layout, const char* role) {
 // The text a combo box gets from its line, after the reading notes of the older layouts.
 std::string comboText(const LineField& field, const std::string& line) {
     if (field.rule == Rule::PlainDigits) return numberText(val(line));
-    if (field.rule == Rule::VisitationBand && ui::text::length(line) < 3) return "0 to 127";
+    if (field.rule == Rule::VisitationBand && characterCount(line) < 3) return "0 to 127";
     return clientfile::fromLine(line);
 }
 

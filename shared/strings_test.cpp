@@ -36,5 +36,17 @@ TEST(LowerCase, LowersTheLettersAToZOnly) {
         EXPECT_EQ(lowerCase(c.text), c.lower) << c.text;
 }
 
+TEST(CharacterPositions, CountCodePointsAndClampOffsets) {
+    const std::string text = "Müller €5";  // ü two bytes, € three
+    EXPECT_EQ(characterCount(text), 9);
+    EXPECT_EQ(characterCount(""), 0);
+    const struct {
+        int index;
+        size_t offset;
+    } cases[] = {{0, 0}, {1, 1}, {2, 3}, {7, 8}, {8, 11}, {9, 12}, {20, 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(characterOffset(text, c.index), c.offset) << c.index;
+}
+
 }  // namespace
 }  // namespace velt

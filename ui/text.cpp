@@ -2,20 +2,6 @@
 
 namespace ui::text {
 
-int length(std::string_view s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-size_t offset(std::string_view s, int index) {
-    size_t pos = 0;
-    for (int i = 0; i < index && pos < s.size(); ++i)
-        next(s, pos);
-    return pos;
-}
-
 int next(std::string_view s, size_t& pos) {
     if (pos >= s.size()) return -1;
     unsigned char c = s[pos++];
