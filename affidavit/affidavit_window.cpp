@@ -702,8 +702,8 @@ struct ItemEditor {
     ui::CommandButton& clear;
     const char* addCaption;
     const char* replaceCaption;
-    // The value boxes filled from a line the typed description matches.
-    std::function<void(const std::string& line)> showMatch;
+    // The value boxes filled from a line the typed description matches, and from a clicked line.
+    std::function<void(const std::string&line)> showMatch, showClicked;
 };
 
 namespace {
@@ -736,6 +736,15 @@ bool matchItem(const ItemEditor& e) {
     return false;
 }
 
+// A clicked line in the boxes: its description, then its values.
+void pickItem(const ItemEditor& e) {
+    const int row = e.items.listIndex();
+    if (row < 0) return;
+    const std::string line = e.items.list(row);
+    e.description.setText(lineField(line, 1, 30));
+    e.showClicked(line);
+}
+
 // The line in place of the selected one while Add reads Replace, else added to the list.
 void putItem(const ItemEditor& e, const std::string& line) {
     if (e.add.caption() == e.replaceCaption && e.items.listIndex() >= 0)
@@ -761,45 +770,62 @@ void removeItem(const ItemEditor& e) {
 }  // namespace
 
 ItemEditor Form2::assetEditor() {
-    return {Text3,
-            {&Text4, &Text5},
-            List2,
-            Command1,
-            Command2,
-            Command17,
-            "Add",
-            "Replace",
-            [this](const std::string& line) {
-                Text4.setText(lineField(line, 36, 46));
-                Text5.setText(lineField(line, 47, 58));
-            }};
+    return {.description = Text3,
+            .values = {&Text4, &Text5},
+            .items = List2,
+            .add = Command1,
+            .remove = Command2,
+            .clear = Command17,
+            .addCaption = "Add",
+            .replaceCaption = "Replace",
+            .showMatch =
+                [this](const std::string& line) {
+                    Text4.setText(lineField(line, 36, 46));
+                    Text5.setText(lineField(line, 47, 58));
+                },
+            .showClicked =
+                [this](const std::string& line) {
+                    const std::string code = lineColumns(line, 33, 33);
+                    if (const char* owner = code.empty() ? nullptr : ownershipText(code[0]))
+                        Combo1.setText(owner);
+                    Text4.setText(clickedValue(lineField(line, 36, 46)));
+                    Text5.setText(clickedValue(lineField(line, 47, 58)));
+                }};
 }
 
 ItemEditor Form2::expenseEditor() {
-    return {Text12,
-            {&Text13},
-            List3,
-            Command11,
-            Command16,
-            Command8,
-            "Add Item",
-            "Replace Item",
-            [this](const std::string& line) { Text13.setText(trimBlanks(lineTail(line, 9))); }};
+    auto amount = [this](const std::string& line) { Text13.setText(trimBlanks(lineTail(line, 9))); };
+    return {.description = Text12,
+            .values = {&Text13},
+            .items = List3,
+            .add = Command11,
+            .remove = Command16,
+            .clear = Command8,
+            .addCaption = "Add Item",
+            .replaceCaption = "Replace Item",
+            .showMatch = amount,
+            .showClicked = amount};
 }
 
 ItemEditor Form2::debtEditor() {
-    return {Text14,
-            {&Text15, &Text16},
-            List4,
-            Command13,
-            Command14,
-            Command12,
-            "Add",
-            "Replace",
-            [this](const std::string& line) {
-                Text15.setText(amountText(lineField(line, 33, 42)));
-                Text16.setText(amountText(lineField(line, 45, 54)));
-            }};
+    return {.description = Text14,
+            .values = {&Text15, &Text16},
+            .items = List4,
+            .add = Command13,
+            .remove = Command14,
+            .clear = Command12,
+            .addCaption = "Add",
+            .replaceCaption = "Replace",
+            .showMatch =
+                [this](const std::string& line) {
+                    Text15.setText(amountText(lineField(line, 33, 42)));
+                    Text16.setText(amountText(lineField(line, 45, 54)));
+                },
+            .showClicked =
+                [this](const std::string& line) {
+                    Text15.setText(formatNumber(val(lineField(line, 33, 42)), "###0.00"));
+                    Text16.setText(formatNumber(val(lineField(line, 45, 54)), "###0.00"));
+                }};
 }
 
 void Form2::connectAssetEditor() {
@@ -810,16 +836,7 @@ void Form2::connectAssetEditor() {
         }
         if (matchItem(assetEditor())) old = "-1";
     };
-    List2.onClick = [this] {
-        const int row = List2.listIndex();
-        if (row < 0) return;
-        const std::string line = List2.list(row);
-        Text3.setText(lineField(line, 1, 30));
-        const std::string code = lineColumns(line, 33, 33);
-        if (const char* owner = code.empty() ? nullptr : ownershipText(code[0])) Combo1.setText(owner);
-        Text4.setText(clickedValue(lineField(line, 36, 46)));
-        Text5.setText(clickedValue(lineField(line, 47, 58)));
-    };
+    List2.onClick = [this] { pickItem(assetEditor()); };
     Command1.onClick = [this] { addAsset(); };
     Command2.onClick = [this] {
         if (List2.listIndex() < 0) return;
@@ -861,13 +878,7 @@ void Form2::addAsset() {
 
 void Form2::connectExpenseEditor() {
     Text12.onChange = [this] { matchItem(expenseEditor()); };
-    List3.onClick = [this] {
-        const int row = List3.listIndex();
-        if (row < 0) return;
-        const std::string line = List3.list(row);
-        Text12.setText(lineField(line, 1, 30));
-        Text13.setText(trimBlanks(lineTail(line, 9)));
-    };
+    List3.onClick = [this] { pickItem(expenseEditor()); };
     Command11.onClick = [this] { addExpense(); };
     Command16.onClick = [this] {
         if (List3.listIndex() < 0) {
@@ -903,14 +914,7 @@ void Form2::addExpense() {
 
 void Form2::connectDebtEditor() {
     Text14.onChange = [this] { matchItem(debtEditor()); };
-    List4.onClick = [this] {
-        const int row = List4.listIndex();
-        if (row < 0) return;
-        const std::string line = List4.list(row);
-        Text14.setText(lineField(line, 1, 30));
-        Text15.setText(formatNumber(val(lineField(line, 33, 42)), "###0.00"));
-        Text16.setText(formatNumber(val(lineField(line, 45, 54)), "###0.00"));
-    };
+    List4.onClick = [this] { pickItem(debtEditor()); };
     Command13.onClick = [this] { addDebt(); };
     Command14.onClick = [this] {
         if (List4.listIndex() < 0) return;
