@@ -13,8 +13,12 @@ std::string tabStops(const Stops& stops) {
     return out;
 }
 
+std::string pardStops(const Stops& stops) {
+    return "\\pard " + tabStops(stops);
+}
+
 std::string pard(const Stops& stops, Align align, int size) {
-    std::string out = "\\pard " + tabStops(stops);
+    std::string out = pardStops(stops);
     if (align == Align::Centre) out += "\\qc";
     if (align == Align::Left) out += "\\ql";
     out += "\\plain\\f0\\fs" + std::to_string(size) + " ";

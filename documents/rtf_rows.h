@@ -29,6 +29,9 @@ enum class Align { None, Left, Centre };
 // The tab stops as a paragraph definition names them: "\tqr" before a right-aligned one, then "\txN".
 std::string tabStops(const Stops& stops);
 
+// "\pard " and the stops: a new paragraph definition whose formatting the caller writes.
+std::string pardStops(const Stops& stops);
+
 // "\pard", the stops, the alignment and "\plain\f0\fsN": a new paragraph definition.
 std::string pard(const Stops& stops, Align align, int size);
 

@@ -62,11 +62,11 @@ class Pages {
 
   private:
     void line(const rtf::Stops& tabStops, const std::string& text, const std::string& value) {
-        out_ += "\\pard " + rtf::tabStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\tab " + value +
-                "\\par" + kCrLf;
+        out_ +=
+            rtf::pardStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\tab " + value + "\\par" + kCrLf;
     }
     void line(const rtf::Stops& tabStops, const std::string& text) {
-        out_ += "\\pard " + rtf::tabStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\par" + kCrLf;
+        out_ += rtf::pardStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\par" + kCrLf;
     }
     void heading(const char* letter, const char* title) {
         out_ += std::string("\\pard \\tx360\\plain\\fs20\\f0\\b ") + letter + "\\tab " + title + "\\b0\\par" +
@@ -112,7 +112,7 @@ class Pages {
         const CaseRecord& r = record_;
         const std::string name = rtf::text(p.in.name);
         // The heading and the claiming line.
-        out_ += first ? "\\pard \\tx360" : (ncPetitioner ? "\\pard \\ql\\tx360" : "\\pard \\tx360");
+        out_ += !first && ncPetitioner ? std::string("\\pard \\ql\\tx360") : rtf::pardStops({L(360)});
         out_ += first ? "\\plain\\fs20\\f0\\b I.\\tab NET MONTHLY INCOME OF PETITIONER\\b0, "
                       : "\\plain\\fs20\\f0\\b II.\\tab NET MONTHLY INCOME OF RESPONDENT\\b0, ";
         out_ += rtf::text(upperCase(p.in.name)) + "\\par" + kCrLf;
@@ -304,7 +304,7 @@ class Worksheet {
     }
 
     void sectionThree(const Form1Snapshot& s) {
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\f0\\fs20\\b III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT "
              << yearLabel() << "\\b0\\par"
              << "\\pard \\par" << kCrLf;
@@ -314,28 +314,27 @@ class Worksheet {
             return;
         }
         const double msa = figure(r_.msa.num());
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 A.\\tab Custodial parent's net monthly income: \\tab"
              << money(r_.nmi2.num()) << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8700"
+        out_ << rtf::pardStops({L(360), R(8700)})
              << "\\plain\\fs20\\f0\\tab Noncustodial parent's net monthly income:\\tab "
              << money(r_.nmi1.num()) << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tx7100"
+        out_ << rtf::pardStops({L(360), L(7100)})
              << "\\plain\\fs20\\f0 B.\\tab Number of children for whom support is sought: \\tab "
              << rtf::text(s.supportChildren) << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8850"
-             << "\\plain\\fs20\\f0 \\tab Guideline percentage\\tab "
+        out_ << rtf::pardStops({L(360), R(8850)}) << "\\plain\\fs20\\f0 \\tab Guideline percentage\\tab "
              << " " << guidelinePercent(r_.gp.num()) << "%"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8700"
+        out_ << rtf::pardStops({L(360), R(8700)})
              << "\\plain\\fs20\\f0 C.\\tab Guideline monthly amount of support\\tab " << money(msa);
         // A noncustodial income above the table's top: the amount is the table's percentage of the top.
         if (r_.maxcs.num() == 1) out_ << " (Beyond Guidelines)";
         out_ << "\\par" << kCrLf;
         recordYear(msa);
         if (s.showWeekly)
-            out_ << "\\pard \\tx360\\tqr\\tx5700"
+            out_ << rtf::pardStops({L(360), R(5700)})
                  << "\\plain\\fs20\\f0 \\tab Guideline weekly amount of support\\tab " << weekly(msa)
                  << "\\par" << kCrLf;
         owedBy(s);
@@ -356,20 +355,19 @@ class Worksheet {
         const auto children = [](const Value& count) {
             return rtf::text(count.str()) + " child" + (count.num() > 1 ? "ren" : "");
         };
-        out_ << "\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(5500), R(7200)})
              << "\\plain\\f0\\fs20 A.\\tab Petitioner's net monthly income:\\tab " << money(incomeP.num())
              << "\\par" << kCrLf;
         out_ << "\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " << money(incomeR.num())
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\f0\\fs20 B.\\tab Number of children for whom support is sought:  (split "
                 "custody)\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
-             << "\\plain\\f0\\fs20\\tab "
+        out_ << rtf::pardStops({L(360)}) << "\\plain\\f0\\fs20\\tab "
              << "Petitioner has " + children(childrenP) + ", Respondent has " + children(childrenR) << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(5500), R(7200)})
              << "\\plain\\f0\\fs20\\tab Petitioner's Guideline percentage\\tab X"
              << guidelinePercent(fractionP.num()) << "%"
              << "\\par" << kCrLf;
@@ -377,10 +375,10 @@ class Worksheet {
              << guidelinePercent(fractionR.num()) << "%"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx5500"
+        out_ << rtf::pardStops({L(360), R(5500)})
              << "\\plain\\f0\\fs20 C.\\tab Petitioner's Guideline amount of support\\tab "
              << money(amountP.num()) << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(7200)})
              << "\\plain\\f0\\fs20\\tab Respondent's Guideline amount of support\\tab "
              << money(amountR.num()) << "\\par" << kCrLf;
         const std::string owes = sp.splitowe.str();
@@ -393,8 +391,8 @@ class Worksheet {
 
     void sectionFour(const Form1Snapshot& s) {
         out_.group(form1group::Visitation);
-        out_ << "\\pard \\tx360"
-             << "\\plain\\f0\\fs20\\b IV.  EXTRAORDINARY VISITATION ADJUSTMENT " << yearLabel()
+        out_ << rtf::pardStops({L(360)}) << "\\plain\\f0\\fs20\\b IV.  EXTRAORDINARY VISITATION ADJUSTMENT "
+             << yearLabel()
              << "\\b0  \\par\\tab (only if court-ordered visitation exceeds 127 overnights per year) ";
         const std::string& band = s.visitation;
         if (band.rfind("0", 0) == 0) {
@@ -403,10 +401,10 @@ class Worksheet {
         }
         out_ << "\\par\\par " << kCrLf;
         const double msa = figure(r_.msa.num());
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 A.\\tab  Guideline amount of child support\\tab\\f2 " << money(msa)
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 B.\\tab  Number of court-ordered visitation overnights with the "
                 "non-custodial "
                 "parent: \\f2 "
@@ -415,10 +413,10 @@ class Worksheet {
         if (band.rfind("128", 0) == 0) rate = 0.15;
         if (band.rfind("148", 0) == 0) rate = 0.20;
         if (band.rfind("167", 0) == 0) rate = 0.25;
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 C.\\tab Extraordinary Visitation Adjustment Percentage:\\tab\\f2 "
              << formatNumber(rate, "#0%") << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 D.\\tab Extraordinary Visitation Adjustment:\\tab " << money(rate * msa)
              << "\\par" << kCrLf;
         double adjusted = msa - rate * msa;
@@ -430,16 +428,16 @@ class Worksheet {
             adjusted = floor;
             minimum = true;
         }
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\f0\\fs20 E.\\tab Guideline Monthly Amount - Adjusted\\tab " << money(adjusted)
              << "\\par" << kCrLf;
         owedBy(s);
         recordYear(adjusted);
         if (minimum)
-            out_ << "\\pard \\tx720"
+            out_ << rtf::pardStops({L(720)})
                  << "\\plain\\f0\\fs20\\tab * Minimum child support under guidelines\\par" << kCrLf;
         if (s.showWeekly)
-            out_ << "\\pard \\tx360\\tqr\\tx8700"
+            out_ << rtf::pardStops({L(360), R(8700)})
                  << "\\plain\\fs20\\f0 \\tab Guideline Weekly Amount - Adjusted\\tab " << weekly(adjusted)
                  << "\\par" << kCrLf;
         out_ << "\\par" << kCrLf;
@@ -481,26 +479,26 @@ class Worksheet {
         out_ << "\\plain\\f0\\fs20\\b V. SPECIAL FINDINGS\\b0"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 A.\\tab Income imputed to Respondent:  " << imputedR << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 \\tab Income imputed to Petitioner:  " << imputedP << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 B.\\tab Estimated income of Respondent:  " << estimatedR << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 \\tab Estimated income of Petitioner:  " << estimatedP << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 C.\\tab Deviations made from Child Support Guidelines:"
              << "\\par" << kCrLf;
         if (!r_.deviations.str().empty())
-            out_ << "\\pard \\tx720"
-                 << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.deviations.str()) << "\\par" << kCrLf;
+            out_ << rtf::pardStops({L(720)}) << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.deviations.str())
+                 << "\\par" << kCrLf;
         out_ << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8800"
+        out_ << rtf::pardStops({L(360), R(8800)})
              << "\\plain\\fs20\\f0 D.\\tab Requested amount of child support \\tab "
              << rtf::text(r_.requestedsupportamt.str()) << " per month\\par"
              << "\\par" << kCrLf;
@@ -509,7 +507,7 @@ class Worksheet {
         const double nmi2 = figure(r_.nmi2.num());
         if (s.showMedical && nmi1 != 0 && nmi2 != 0 && r_.sharedcustody.num() == 0 &&
             r_.everyotheryear.num() == 0) {
-            out_ << "\\pard \\tx360"
+            out_ << rtf::pardStops({L(360)})
                  << "\\plain\\fs20\\f0\\b VI. UNCOVERED MEDICAL EXPENSES \\b0 (after first $250 per child or "
                     "$500 "
                     "total obligation)\\par"
@@ -534,34 +532,30 @@ class Worksheet {
         const std::string rep = rtf::text(represent);
         out_ << " STATE OF IOWA, COUNTY OF " << rtf::text(upperCase(r_.county.str())) << ":   ss:"
              << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx1080"
-             << "\\plain\\f0\\fs20\\tab I, " << rtf::text(upperCase(party))
+        out_ << rtf::pardStops({L(1080)}) << "\\plain\\f0\\fs20\\tab I, " << rtf::text(upperCase(party))
              << ", do hereby swear or affirm that the foregoing"
              << " statement is true, complete and correct as I verily believe from all"
              << " information available to me at this time.\\par\\par\\par" << kCrLf;
         out_ << " Date: __________________         __________________________________________"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx5000"
-             << "\\plain\\f0\\fs20\\tab (" << rep << ")\\par"
+        out_ << rtf::pardStops({L(5000)}) << "\\plain\\f0\\fs20\\tab (" << rep << ")\\par"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx720"
-             << "\\plain\\f0\\fs20\\tab The undersigned attorney for the " << rep << " hereby certifies that"
+        out_ << rtf::pardStops({L(720)}) << "\\plain\\f0\\fs20\\tab The undersigned attorney for the " << rep
+             << " hereby certifies that"
              << " the foregoing Child Support Guidelines Worksheets were prepared by me"
              << " or at my direction in good faith reliance upon information available"
              << " to me at this time.\\par\\par\\par" << kCrLf;
         out_ << " Date: __________________         __________________________________________\\par" << kCrLf;
-        out_ << "\\pard \\tx4000"
-             << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.lawyername.str());
+        out_ << rtf::pardStops({L(4000)}) << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.lawyername.str());
         if (!r_.lawyerpin.str().empty()) out_ << ", PIN# " << rtf::text(r_.lawyerpin.str());
         out_ << "\\par" << kCrLf;
-        out_ << "\\pard \\tx4000"
-             << "\\plain\\fs20\\f0 \\tab "
+        out_ << rtf::pardStops({L(4000)}) << "\\plain\\fs20\\f0 \\tab "
              << "(Attorney for " << rep << ")"
              << "\\par" << kCrLf;
         if (!r_.firmname.str().empty())
-            out_ << "\\pard \\tx4000"
-                 << "\\plain\\f0\\fs20 \\tab " << rtf::text(r_.firmname.str()) << "\\par" << kCrLf;
+            out_ << rtf::pardStops({L(4000)}) << "\\plain\\f0\\fs20 \\tab " << rtf::text(r_.firmname.str())
+                 << "\\par" << kCrLf;
         out_ << "\\pard ";
         r_.firmname = s.preparingFirm;
         out_ << "\\plain\\f0\\fs12\\par\\par\\par " << rtf::preparedBy(s.preparingFirm, s.creditLine)
