@@ -1,6 +1,7 @@
 #include "documents/analysis_report.h"
 
 #include "documents/form2_document.h"
+#include "documents/rtf_rows.h"
 #include "documents/rtf_writer.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
@@ -10,7 +11,7 @@ namespace velt {
 namespace {
 
 constexpr const char* kLineEnd = "\\par\r\n";
-constexpr const char* kTwoColumns = "\\pard \\tqr\\tx5000\\tqr\\tx7500";
+const std::string kTwoColumns = rtf::pardStops({rtf::R(5000), rtf::R(7500)});
 constexpr const char* kPlain = "\\plain\\fs20\\f0 ";
 
 std::string t(const std::string& typed) {
@@ -65,7 +66,7 @@ class Writer {
         return split == 1 || split == 2;
     }
     void row(const std::string& label, const std::string& nc, const std::string& c) {
-        a_ += std::string(kTwoColumns) + kPlain + label + "\\tab " + nc + "\\tab " + c + kLineEnd;
+        a_ += kTwoColumns + kPlain + label + "\\tab " + nc + "\\tab " + c + kLineEnd;
     }
     void money(const std::string& label, double nc, double c) { row(label, valueField(nc), valueField(c)); }
     // A box's text as typed: what is no number passes the field unchanged, escaped.
@@ -81,7 +82,7 @@ class Writer {
     void heading(const std::string& text) { a_ += std::string(kPlain) + "\\b " + text + "\\b0" + kLineEnd; }
 
     void opening() {
-        a_ += std::string(kTwoColumns) + kPlain + "\\tab Noncustodial\\tab Custodial" + kLineEnd;
+        a_ += kTwoColumns + kPlain + "\\tab Noncustodial\\tab Custodial" + kLineEnd;
         row("", t(trimBlanks(in_.Text1)), t(trimBlanks(in_.Text2)));
         money("\\b TOTAL INCOME\\b0 :", r_.ti1.num(), r_.ti2.num());
         rule();
@@ -207,12 +208,12 @@ class Writer {
     void supportEnding() {
         const double gp = r_.gp.num();
         const double msa = r_.msa.num();
-        a_ += std::string(kTwoColumns) + kPlain + "Net Monthly Income\\b\\tab " + valueField(r_.nmi1.num()) +
-              "\\tab " + valueField(r_.nmi2.num()) + "\\b0" + kLineEnd + "\\pard\r\n";
-        a_ += std::string("\\pard \\tqr\\tx5180\\tqr\\tx7610") + kPlain + "Guideline Percentage\\tab " +
+        a_ += kTwoColumns + kPlain + "Net Monthly Income\\b\\tab " + valueField(r_.nmi1.num()) + "\\tab " +
+              valueField(r_.nmi2.num()) + "\\b0" + kLineEnd + "\\pard\r\n";
+        a_ += rtf::pardStops({rtf::R(5180), rtf::R(7610)}) + kPlain + "Guideline Percentage\\tab " +
               valueField(100 * gp) + "%" + kLineEnd;
-        a_ += std::string(kTwoColumns) + kPlain + "Monthly Child Support Amount\\b\\tab " + valueField(msa) +
-              "\\b0" + kLineEnd;
+        a_ += kTwoColumns + kPlain + "Monthly Child Support Amount\\b\\tab " + valueField(msa) + "\\b0" +
+              kLineEnd;
         if (r_.mincs.num() == 1 || r_.maxcs.num() == 1) {
             // A net income above the table is no minimum: the support is the table's top applied.
             note(r_.mincs.num() == 1 ? "** Minimum Child Support under Guidelines" : "** Beyond Guidelines");
@@ -224,7 +225,7 @@ class Writer {
         if (!f1_.Combo14.starts_with("0")) {
             empty();
             a_ += std::string(kPlain) + "\\b Extraordinary visition\\b0" + kLineEnd;
-            const std::string stop = std::string("\\pard \\tqr\\tx5000") + kPlain;
+            const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
             a_ += stop + "Extraordinary visitation days:\\tab " + t(f1_.Combo14) + kLineEnd;
             const double r = visitationPercent(f1_.Combo14);
             a_ += stop + "Extraordinary visitation percentage:\\tab " + formatNumber(r, "#0%") + kLineEnd;
@@ -242,7 +243,7 @@ class Writer {
     void splitEnding() {
         const SplitState& s = in_.split;
         a_ += std::string(kPlain) + "\\b This is a split custody situation\\b0" + kLineEnd;
-        const std::string stop = std::string("\\pard \\tqr\\tx5000") + kPlain;
+        const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
         const bool custodialPetitions = r_.petitioner.str() == "C";
         const double petitionerIncome = custodialPetitions ? r_.nmi2.num() : r_.nmi1.num();
         const double respondentIncome = custodialPetitions ? r_.nmi1.num() : r_.nmi2.num();
@@ -279,7 +280,7 @@ class Writer {
         rule();
         heading("EFFECTS OF CLAIMING THE CHILDREN AS TAX DEPENDENTS");
         empty();
-        a_ += std::string(kTwoColumns) + "\r\n";
+        a_ += kTwoColumns + "\r\n";
     }
 
     void exemptions() {
@@ -291,8 +292,8 @@ class Writer {
         for (const AnalysisPass& pass : in_.passes) {
             note("Noncustodial claims " + pass.noncustodial + " and custodial claims " + pass.custodial);
             money("Net Monthly Income", pass.nmi1, pass.nmi2);
-            a_ += std::string(kTwoColumns) + kPlain + "Monthly Child Support Amount\\tab " +
-                  valueField(pass.msa) + kLineEnd;
+            a_ +=
+                kTwoColumns + kPlain + "Monthly Child Support Amount\\tab " + valueField(pass.msa) + kLineEnd;
             row("Actual Monthly Income", valueField(formatNumber(pass.nmi1 - pass.msa, "###0.00")),
                 valueField(formatNumber(pass.nmi2 + pass.msa, "###0.00")));
             empty();
