@@ -17,10 +17,6 @@ const std::string kSeparator(91, '_');
 using rtf::L;
 using rtf::R;
 
-std::string esc(const std::string& typed) {
-    return rtf::text(typed);
-}
-
 class Writer {
   public:
     explicit Writer(DocumentBuilder& out) : out_(out) {}
@@ -48,7 +44,7 @@ bool aboveZero(double amount) {
 
 // A stored value through a pattern; a text that is no number is printed as it stands.
 std::string formatted(const std::string& field, const char* pattern) {
-    if (!numberIn(trimBlanks(field))) return esc(field);
+    if (!numberIn(trimBlanks(field))) return rtf::text(field);
     return formatNumber(val(field), pattern);
 }
 
@@ -76,22 +72,24 @@ void assetRows(Writer& w, const AffidavitLists& lists, int list, double& total, 
         const double net = val(market) - val(encumbrance);
         const double added = debts ? std::fabs(net) : net;
         total += added;
-        w.par(kAssetTabs, esc(lineField(line, 1, 32)) + "\\tab " + esc(lineColumns(line, 33, 33)) + "\\tab " +
-                              formatted(market, "#,#0.00") + "\\tab " + formatted(encumbrance, "#,#0.00") +
-                              "\\tab " + formatNumber(added, "#,#0.00"));
+        w.par(kAssetTabs, rtf::text(lineField(line, 1, 32)) + "\\tab " +
+                              rtf::text(lineColumns(line, 33, 33)) + "\\tab " + formatted(market, "#,#0.00") +
+                              "\\tab " + formatted(encumbrance, "#,#0.00") + "\\tab " +
+                              formatNumber(added, "#,#0.00"));
     }
 }
 
 void caption(Writer& w, const AffidavitCase& in) {
-    const std::string petitioner = esc(upperCase(petitionerName(in)));
-    const std::string respondent = esc(upperCase(respondentName(in)));
-    w.centred("IN THE IOWA DISTRICT COURT FOR " + esc(upperCase(in.county)) + " COUNTY");
+    const std::string petitioner = rtf::text(upperCase(petitionerName(in)));
+    const std::string respondent = rtf::text(upperCase(respondentName(in)));
+    w.centred("IN THE IOWA DISTRICT COURT FOR " + rtf::text(upperCase(in.county)) + " COUNTY");
     w.blank();
     w.centred("IN RE THE MARRIAGE OF " + petitioner + " AND " + respondent);
     w.blank();
     w.par({}, petitioner + ",");
     w.blank();
-    w.par({L(2000), L(5000)}, "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + esc(in.docket)));
+    w.par({L(2000), L(5000)},
+          "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + rtf::text(in.docket)));
     w.blank();
     w.par({}, "and Concerning,");
     w.blank();
@@ -102,7 +100,7 @@ void caption(Writer& w, const AffidavitCase& in) {
 }
 
 std::string dateOf(const std::string& day, const std::string& month, const std::string& year) {
-    return esc(day) + " day of " + esc(month) + "," + " " + esc(year) + ".";
+    return rtf::text(day) + " day of " + rtf::text(month) + "," + " " + rtf::text(year) + ".";
 }
 
 struct Parent {
@@ -175,15 +173,15 @@ Parent parentOf(const AffidavitCase& in, bool custodial) {
 void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered) {
     const Parent p = parentOf(in, custodial);
     const rtf::Stops income{L(360), L(1440)};
-    w.par({L(360)}, std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
+    w.par({L(360)}, std::string(p.heading) + "\\tab " + p.sources + rtf::text(p.name));
     w.blank();
-    w.par(income, "\\tab Source:\\tab " + esc(p.employer1));
-    w.par(income, "\\tab \\tab " + esc(p.employer2));
+    w.par(income, "\\tab Source:\\tab " + rtf::text(p.employer1));
+    w.par(income, "\\tab \\tab " + rtf::text(p.employer2));
     if (p.employersBeforeOther && !p.employer2.empty()) w.blank();
     if (!altered) {
         for (const auto& other : p.other)
             if (!other[1].empty())
-                w.par(income, "\\tab \\tab including " + esc(other[0]) + p.of + esc(other[1]));
+                w.par(income, "\\tab \\tab including " + rtf::text(other[0]) + p.of + rtf::text(other[1]));
         w.blank();
     }
     if (!p.employersBeforeOther && !p.employer2.empty()) w.blank();
@@ -213,8 +211,8 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
     deduction(box(6) / 12, "Prior obligation of medical support");
     deduction(p.ncce / 12, "Child care expenses less tax credits");
     deduction(val(p.insurance), "Disability and Unemployment Insurance");
-    if (aboveZero(val(p.deduction1))) deduction(val(p.deduction1), esc(p.label1));
-    if (aboveZero(val(p.deduction2))) deduction(val(p.deduction2), esc(p.label2));
+    if (aboveZero(val(p.deduction1))) deduction(val(p.deduction1), rtf::text(p.label1));
+    if (aboveZero(val(p.deduction2))) deduction(val(p.deduction2), rtf::text(p.label2));
     if (!altered && aboveZero(p.add / 12)) deduction(p.add / 12, "Qualified Additional Dependents");
     if (altered)
         w.blank(custodial ? 1 : 2);
@@ -226,25 +224,27 @@ void residence(Writer& w, const AffidavitCase& in) {
     const rtf::Stops l360{L(360)};
     w.par(l360, "C.\\tab Residential Arrangements");
     w.blank();
-    w.par(l360, "\\tab Are both spouses living in the same dwelling? " + esc(in.combo[2]));
+    w.par(l360, "\\tab Are both spouses living in the same dwelling? " + rtf::text(in.combo[2]));
     w.blank();
     w.par(l360,
           "\\tab If there are children, which spouse or other person has physical care of the children?");
-    w.par(l360, "\\tab   " + esc(in.box[11]));
+    w.par(l360, "\\tab   " + rtf::text(in.box[11]));
     w.blank();
-    w.par(l360, "\\tab Do the children reside in the family dwelling or elsewhere? " + esc(in.combo[3]));
+    w.par(l360,
+          "\\tab Do the children reside in the family dwelling or elsewhere? " + rtf::text(in.combo[3]));
     w.blank(2);
 }
 
 void signature(Writer& w, const AffidavitCase& in) {
-    const std::string affiant = esc(affiantName(in));
+    const std::string affiant = rtf::text(affiantName(in));
     const rtf::Stops l5000{L(5000)};
     w.blank();
     w.par(l5000, "\\tab " + std::string(32, '_'));
     w.par(l5000, "\\tab " + affiant);
     w.blank(2);
     w.par({L(360)}, "\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
-                        esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " + esc(in.combo[9]) + ".");
+                        rtf::text(in.combo[8]) + " day of " + rtf::text(in.combo[7]) + ", " +
+                        rtf::text(in.combo[9]) + ".");
     w.blank(2);
     w.par(l5000, "\\tab " + std::string(34, '_'));
     w.par(l5000, "\\tab Notary Public in the State of Iowa");
@@ -268,7 +268,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par({L(720)}, "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
+    w.par({L(720)}, "\\tab I, " + rtf::text(affiantName(in)) + ", the " + rtf::text(in.represent) +
                         " in the above-entitled matter, being first duly sworn, state that the following"
                         " is a true and complete statement of my assets and liabilities, under Division I"
                         " (and my present income and expenses under Division II, if applicable) as of the " +
@@ -316,7 +316,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
                     const double amount = val(*text);
                     totalassets += amount;
                     const std::string shown = formatNumber(amount, "###0.00");
-                    w.par(fee, "\\tab " + esc(*name) + "\\tab " + shown + "\\tab 0.00\\tab " + shown);
+                    w.par(fee, "\\tab " + rtf::text(*name) + "\\tab " + shown + "\\tab 0.00\\tab " + shown);
                 }
             }
         } else if (in.lists.count(category.list) == 0) {
@@ -368,7 +368,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
             first = false;
             if (!aboveZero(amount)) continue;
             printed = true;
-            w.par(expenseTabs, "\\tab " + esc(lineColumns(line, 1, 30)) + "\\tab " + shown);
+            w.par(expenseTabs, "\\tab " + rtf::text(lineColumns(line, 1, 30)) + "\\tab " + shown);
         }
     }
     out.group(295);
@@ -396,8 +396,8 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
         balance += val(due);
         const char* pattern = first ? "$##,##0.00" : "##,##0.00";
         first = false;
-        w.par(debtTabs, "\\tab " + esc(lineColumns(line, 1, 30)) + "\\tab " + formatted(payment, pattern) +
-                            "\\tab " + formatted(due, pattern));
+        w.par(debtTabs, "\\tab " + rtf::text(lineColumns(line, 1, 30)) + "\\tab " +
+                            formatted(payment, pattern) + "\\tab " + formatted(due, pattern));
     }
     out.group(297);
     // "None" stands where no debt is listed.
@@ -433,7 +433,7 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par({L(720)}, "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
+    w.par({L(720)}, "\\tab I, " + rtf::text(affiantName(in)) + ", the " + rtf::text(in.represent) +
                         " in the above-entitled matter, being first duly sworn, state that the following"
                         " is a true and complete statement of my present income as of the " +
                         dateOf(in.combo[5], in.combo[4], in.combo[6]));
@@ -447,7 +447,9 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     signature(w, in);
     w.centred(kSeparator);
     // The altered affidavit's small credit line names the publisher's telephone, when one is set.
-    w.centred(esc(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + esc(in.telephone)), 16);
+    w.centred(
+        rtf::text(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + rtf::text(in.telephone)),
+        16);
     out << "}";
 }
 

@@ -14,9 +14,6 @@ constexpr const char* kLineEnd = "\\par\r\n";
 const std::string kTwoColumns = rtf::pardStops({rtf::R(5000), rtf::R(7500)});
 constexpr const char* kPlain = "\\plain\\fs20\\f0 ";
 
-std::string t(const std::string& typed) {
-    return rtf::text(typed);
-}
 bool used(const std::string& box) {
     return !box.empty();
 }
@@ -71,7 +68,7 @@ class Writer {
     void money(const std::string& label, double nc, double c) { row(label, valueField(nc), valueField(c)); }
     // A box's text as typed: what is no number passes the field unchanged, escaped.
     void boxes(const std::string& label, const std::string& nc, const std::string& c) {
-        row(label, t(valueField(nc)), t(valueField(c)));
+        row(label, rtf::text(valueField(nc)), rtf::text(valueField(c)));
     }
     void note(const std::string& text) { a_ += std::string(kPlain) + text + kLineEnd; }
     void noteIf(bool condition, const std::string& text) {
@@ -83,7 +80,7 @@ class Writer {
 
     void opening() {
         a_ += kTwoColumns + kPlain + "\\tab Noncustodial\\tab Custodial" + kLineEnd;
-        row("", t(trimBlanks(in_.Text1)), t(trimBlanks(in_.Text2)));
+        row("", rtf::text(trimBlanks(in_.Text1)), rtf::text(trimBlanks(in_.Text2)));
         money("\\b TOTAL INCOME\\b0 :", r_.ti1.num(), r_.ti2.num());
         rule();
     }
@@ -95,7 +92,7 @@ class Writer {
         money("Personal Exemptions Value", r_.fpe1.num(), r_.fpe2.num());
         money("Credit for Over Age 65 or Blind", r_.oldblind1.num(), r_.oldblind2.num());
         money("Federal Standard Deduction", r_.fs1.num(), r_.fs2.num());
-        row("Filing Status:", t(f1_.Combo11), t(f1_.Combo12));
+        row("Filing Status:", rtf::text(f1_.Combo11), rtf::text(f1_.Combo12));
         noteIf(used(f11_.Text38), "** Noncustodial Federal Standard Deduction Override");
         noteIf(used(f11_.Text43), "** Custodial Federal Standard Deduction Override");
         money("Self Employment Tax", r_.set1.num(), r_.set2.num());
@@ -103,8 +100,8 @@ class Writer {
         money("Net Federal Taxable Income", r_.ntif1.num(), r_.ntif2.num());
         money("Beginning Federal Tax Liability", r_.bftl1.num(), r_.bftl2.num());
         money("Additional Tax Credits", r_.temp1f.num() + r_.ctc1.num(), r_.temp2f.num() + r_.ctc2.num());
-        noteIf(r_.ctco1.num() == 1, "   ** Child Tax Credit Income Phaseout - " + t(in_.Text1));
-        noteIf(r_.ctco2.num() == 1, "   ** Child Tax Credit Income Phaseout - " + t(in_.Text2));
+        noteIf(r_.ctco1.num() == 1, "   ** Child Tax Credit Income Phaseout - " + rtf::text(in_.Text1));
+        noteIf(r_.ctco2.num() == 1, "   ** Child Tax Credit Income Phaseout - " + rtf::text(in_.Text2));
         money("Final Federal Tax Liability", r_.ftl1.num(), r_.ftl2.num());
         noteIf(used(f11_.Text31), " ** Noncustodial Federal Tax Override");
         noteIf(used(f11_.Text40), " ** Custodial Federal Tax Override");
@@ -178,7 +175,7 @@ class Writer {
         boxes("Spousal Support", f1_.Text16, f1_.Text24);
         boxes("Medical Support", f1_.Text17, f1_.Text25);
         boxes("Child Care Expenses", f1_.Text18, f1_.Text26);
-        row("Children In Child Care:", t(f1_.Combo15), t(f1_.Combo17));
+        row("Children In Child Care:", rtf::text(f1_.Combo15), rtf::text(f1_.Combo17));
         money("- less federal tax credits", r_.temp1f.num(), r_.temp2f.num());
         noteIf(used(f11_.Text1), "** Noncustodial child care fed tax override");
         noteIf(used(f11_.Text5), "** Custodial child care fed tax override");
@@ -226,7 +223,7 @@ class Writer {
             empty();
             a_ += std::string(kPlain) + "\\b Extraordinary visition\\b0" + kLineEnd;
             const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
-            a_ += stop + "Extraordinary visitation days:\\tab " + t(f1_.Combo14) + kLineEnd;
+            a_ += stop + "Extraordinary visitation days:\\tab " + rtf::text(f1_.Combo14) + kLineEnd;
             const double r = visitationPercent(f1_.Combo14);
             a_ += stop + "Extraordinary visitation percentage:\\tab " + formatNumber(r, "#0%") + kLineEnd;
             double adjusted = msa - r * msa;
@@ -270,8 +267,8 @@ class Writer {
               formatNumber(respondentAmount, "$##,##0.00") + kLineEnd;
         const std::string owes = s.splitowe.str();
         if (owes == "C" || owes == "NC")
-            a_ += stop + t(owes == "C" ? in_.Text2 : in_.Text1) + " owes " + t(s.splitowe1.str()) +
-                  " in monthly child support" + kLineEnd;
+            a_ += stop + rtf::text(owes == "C" ? in_.Text2 : in_.Text1) + " owes " +
+                  rtf::text(s.splitowe1.str()) + " in monthly child support" + kLineEnd;
         afterEnding();
     }
 
