@@ -1,6 +1,6 @@
 // Amount entry and the pay periods, the choice lists and check boxes that recalculate, the result
 // label and the pension calculation of the main window.
-#include "mainscreen/amount_entry.h"
+#include "mainscreen/main_window.h"
 
 #include <array>
 #include <cctype>
@@ -8,10 +8,10 @@
 
 #include "calculation/input_tables.h"
 #include "calculation/wage_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 #include "ui/dialogs.h"
+#include "ui/numeric_entry.h"
 
 namespace velt {
 
