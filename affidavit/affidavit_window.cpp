@@ -703,7 +703,7 @@ struct ItemEditor {
     const char* addCaption;
     const char* replaceCaption;
     // The value boxes filled from a line the typed description matches, and from a clicked line.
-    std::function<void(const std::string&line)> showMatch, showClicked;
+    std::function<void(const std::string&)> showMatch, showClicked;
 };
 
 namespace {
