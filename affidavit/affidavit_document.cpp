@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "documents/rtf_rows.h"
 #include "documents/rtf_writer.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
@@ -13,34 +14,24 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 const std::string kSeparator(91, '_');
 
-std::string esc(const std::string& typed) {
-    return rtf::text(typed);
-}
-
-// Tab stops: "L3440" a left stop, "R5800" a right-aligned one.
-std::string tabs(std::initializer_list<const char*> stops) {
-    std::string out;
-    for (const char* stop : stops) {
-        if (stop[0] == 'R') out += "\\tqr";
-        out += "\\tx";
-        out += stop + 1;
-    }
-    return out;
-}
+using rtf::L;
+using rtf::R;
 
 class Writer {
   public:
     explicit Writer(DocumentBuilder& out) : out_(out) {}
     // A paragraph: its tab stops, 10-point Times New Roman, the (already escaped) text.
-    void par(const std::string& stops, const std::string& text, const char* size = "\\fs20") {
-        out_ << "\\pard " + stops + "\\plain\\f0" + size + " " + text + "\\par" + kCrLf;
+    void par(const rtf::Stops& stops, const std::string& text, int size = 20) {
+        out_ << rtf::pard(stops, rtf::Align::None, size) + text + "\\par" + kCrLf;
     }
-    void centred(const std::string& text, const char* size = "\\fs20") { par("\\qc", text, size); }
+    void centred(const std::string& text, int size = 20) {
+        out_ << rtf::pard({}, rtf::Align::Centre, size) + text + "\\par" + kCrLf;
+    }
     void blank(int lines = 1) {
         for (int i = 0; i < lines; ++i)
             out_ << std::string("\\pard\\plain\\f0\\fs20 \\par") + kCrLf;
     }
-    void separator() { par("", kSeparator); }
+    void separator() { par({}, kSeparator); }
     DocumentBuilder& builder() { return out_; }
 
   private:
@@ -53,7 +44,7 @@ bool aboveZero(double amount) {
 
 // A stored value through a pattern; a text that is no number is printed as it stands.
 std::string formatted(const std::string& field, const char* pattern) {
-    if (!numberIn(trimBlanks(field))) return esc(field);
+    if (!numberIn(trimBlanks(field))) return rtf::text(field);
     return formatNumber(val(field), pattern);
 }
 
@@ -69,7 +60,7 @@ std::string respondentName(const AffidavitCase& in) {
     return in.petitioner == "NC" ? in.mainText[2] : in.mainText[1];
 }
 
-const char* const kAssetTabs = "\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+const rtf::Stops kAssetTabs{L(4000), R(5800), R(7500), R(9200)};
 
 // The rows of an asset list; each row's net value is added to `total`. A debt of the other debts
 // raises them by its amount, in whichever column it was entered: its last column shows that amount,
@@ -81,34 +72,35 @@ void assetRows(Writer& w, const AffidavitLists& lists, int list, double& total, 
         const double net = val(market) - val(encumbrance);
         const double added = debts ? std::fabs(net) : net;
         total += added;
-        w.par(kAssetTabs, esc(lineField(line, 1, 32)) + "\\tab " + esc(lineColumns(line, 33, 33)) + "\\tab " +
-                              formatted(market, "#,#0.00") + "\\tab " + formatted(encumbrance, "#,#0.00") +
-                              "\\tab " + formatNumber(added, "#,#0.00"));
+        w.par(kAssetTabs, rtf::text(lineField(line, 1, 32)) + "\\tab " +
+                              rtf::text(lineColumns(line, 33, 33)) + "\\tab " + formatted(market, "#,#0.00") +
+                              "\\tab " + formatted(encumbrance, "#,#0.00") + "\\tab " +
+                              formatNumber(added, "#,#0.00"));
     }
 }
 
 void caption(Writer& w, const AffidavitCase& in) {
-    const std::string petitioner = esc(upperCase(petitionerName(in)));
-    const std::string respondent = esc(upperCase(respondentName(in)));
-    w.centred("IN THE IOWA DISTRICT COURT FOR " + esc(upperCase(in.county)) + " COUNTY");
+    const std::string petitioner = rtf::text(upperCase(petitionerName(in)));
+    const std::string respondent = rtf::text(upperCase(respondentName(in)));
+    w.centred("IN THE IOWA DISTRICT COURT FOR " + rtf::text(upperCase(in.county)) + " COUNTY");
     w.blank();
     w.centred("IN RE THE MARRIAGE OF " + petitioner + " AND " + respondent);
     w.blank();
-    w.par("", petitioner + ",");
+    w.par({}, petitioner + ",");
     w.blank();
-    w.par(tabs({"L2000", "L5000"}),
-          "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + esc(in.docket)));
+    w.par({L(2000), L(5000)},
+          "\\tab Petitioner," + (in.docket.empty() ? "" : "\\tab " + rtf::text(in.docket)));
     w.blank();
-    w.par("", "and Concerning,");
+    w.par({}, "and Concerning,");
     w.blank();
-    w.par("", " " + respondent + ",");
-    w.par(tabs({"L5000"}), "\\tab AFFIDAVIT OF FINANCIAL STATUS");
-    w.par(tabs({"L2000"}), "\\tab Respondent.");
+    w.par({}, " " + respondent + ",");
+    w.par({L(5000)}, "\\tab AFFIDAVIT OF FINANCIAL STATUS");
+    w.par({L(2000)}, "\\tab Respondent.");
     w.blank(2);
 }
 
 std::string dateOf(const std::string& day, const std::string& month, const std::string& year) {
-    return esc(day) + " day of " + esc(month) + "," + " " + esc(year) + ".";
+    return rtf::text(day) + " day of " + rtf::text(month) + "," + " " + rtf::text(year) + ".";
 }
 
 struct Parent {
@@ -180,16 +172,16 @@ Parent parentOf(const AffidavitCase& in, bool custodial) {
 
 void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered) {
     const Parent p = parentOf(in, custodial);
-    const std::string income = tabs({"L360", "L1440"});
-    w.par(tabs({"L360"}), std::string(p.heading) + "\\tab " + p.sources + esc(p.name));
+    const rtf::Stops income{L(360), L(1440)};
+    w.par({L(360)}, std::string(p.heading) + "\\tab " + p.sources + rtf::text(p.name));
     w.blank();
-    w.par(income, "\\tab Source:\\tab " + esc(p.employer1));
-    w.par(income, "\\tab \\tab " + esc(p.employer2));
+    w.par(income, "\\tab Source:\\tab " + rtf::text(p.employer1));
+    w.par(income, "\\tab \\tab " + rtf::text(p.employer2));
     if (p.employersBeforeOther && !p.employer2.empty()) w.blank();
     if (!altered) {
         for (const auto& other : p.other)
             if (!other[1].empty())
-                w.par(income, "\\tab \\tab including " + esc(other[0]) + p.of + esc(other[1]));
+                w.par(income, "\\tab \\tab including " + rtf::text(other[0]) + p.of + rtf::text(other[1]));
         w.blank();
     }
     if (!p.employersBeforeOther && !p.employer2.empty()) w.blank();
@@ -197,12 +189,12 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
     const auto box = [&](int offset) { return val(in.mainText[static_cast<size_t>(p.firstBox + offset)]); };
     double net = p.nmi - val(p.insurance) - val(p.deduction1) - val(p.deduction2);
     if (altered && p.add > 0) net += p.add / 12;
-    const std::string figure = tabs({"L360", "R2300", "L2450"});
+    const rtf::Stops figure{L(360), R(2300), L(2450)};
     w.par(figure, "\\tab Gross:\\tab " + money(p.ti / 12) + "\\tab per month");
     w.par(figure, "\\tab Net:\\tab " + money(net) + "\\tab per month");
     w.blank();
-    w.par(tabs({"L360"}), "\\tab Deductions:");
-    const std::string row = tabs({"R2300", "L2450"});
+    w.par({L(360)}, "\\tab Deductions:");
+    const rtf::Stops row{R(2300), L(2450)};
     auto deduction = [&](double amount, const std::string& label) {
         w.par(row, "\\tab " + formatNumber(amount, "##,##0.00") + "\\tab " + label);
     };
@@ -219,8 +211,8 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
     deduction(box(6) / 12, "Prior obligation of medical support");
     deduction(p.ncce / 12, "Child care expenses less tax credits");
     deduction(val(p.insurance), "Disability and Unemployment Insurance");
-    if (aboveZero(val(p.deduction1))) deduction(val(p.deduction1), esc(p.label1));
-    if (aboveZero(val(p.deduction2))) deduction(val(p.deduction2), esc(p.label2));
+    if (aboveZero(val(p.deduction1))) deduction(val(p.deduction1), rtf::text(p.label1));
+    if (aboveZero(val(p.deduction2))) deduction(val(p.deduction2), rtf::text(p.label2));
     if (!altered && aboveZero(p.add / 12)) deduction(p.add / 12, "Qualified Additional Dependents");
     if (altered)
         w.blank(custodial ? 1 : 2);
@@ -229,29 +221,30 @@ void incomePart(Writer& w, const AffidavitCase& in, bool custodial, bool altered
 }
 
 void residence(Writer& w, const AffidavitCase& in) {
-    const std::string l360 = tabs({"L360"});
+    const rtf::Stops l360{L(360)};
     w.par(l360, "C.\\tab Residential Arrangements");
     w.blank();
-    w.par(l360, "\\tab Are both spouses living in the same dwelling? " + esc(in.combo[2]));
+    w.par(l360, "\\tab Are both spouses living in the same dwelling? " + rtf::text(in.combo[2]));
     w.blank();
     w.par(l360,
           "\\tab If there are children, which spouse or other person has physical care of the children?");
-    w.par(l360, "\\tab   " + esc(in.box[11]));
+    w.par(l360, "\\tab   " + rtf::text(in.box[11]));
     w.blank();
-    w.par(l360, "\\tab Do the children reside in the family dwelling or elsewhere? " + esc(in.combo[3]));
+    w.par(l360,
+          "\\tab Do the children reside in the family dwelling or elsewhere? " + rtf::text(in.combo[3]));
     w.blank(2);
 }
 
 void signature(Writer& w, const AffidavitCase& in) {
-    const std::string affiant = esc(affiantName(in));
-    const std::string l5000 = tabs({"L5000"});
+    const std::string affiant = rtf::text(affiantName(in));
+    const rtf::Stops l5000{L(5000)};
     w.blank();
     w.par(l5000, "\\tab " + std::string(32, '_'));
     w.par(l5000, "\\tab " + affiant);
     w.blank(2);
-    w.par(tabs({"L360"}), "\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
-                              esc(in.combo[8]) + " day of " + esc(in.combo[7]) + ", " + esc(in.combo[9]) +
-                              ".");
+    w.par({L(360)}, "\\tab Subscribed and sworn to before me by the said " + affiant + " on this " +
+                        rtf::text(in.combo[8]) + " day of " + rtf::text(in.combo[7]) + ", " +
+                        rtf::text(in.combo[9]) + ".");
     w.blank(2);
     w.par(l5000, "\\tab " + std::string(34, '_'));
     w.par(l5000, "\\tab Notary Public in the State of Iowa");
@@ -275,19 +268,18 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(tabs({"L720"}),
-          "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
-              " in the above-entitled matter, being first duly sworn, state that the following"
-              " is a true and complete statement of my assets and liabilities, under Division I"
-              " (and my present income and expenses under Division II, if applicable) as of the " +
-              dateOf(in.combo[5], in.combo[4], in.combo[6]));
+    w.par({L(720)}, "\\tab I, " + rtf::text(affiantName(in)) + ", the " + rtf::text(in.represent) +
+                        " in the above-entitled matter, being first duly sworn, state that the following"
+                        " is a true and complete statement of my assets and liabilities, under Division I"
+                        " (and my present income and expenses under Division II, if applicable) as of the " +
+                        dateOf(in.combo[5], in.combo[4], in.combo[6]));
     w.blank();
 
     w.centred("DIVISION I - NET WORTH STATEMENT");
     w.blank();
     w.centred("ASSETS");
     w.blank();
-    const std::string headings = tabs({"L3300", "R5800", "R7500", "R9200"});
+    const rtf::Stops headings{L(3300), R(5800), R(7500), R(9200)};
     w.par(headings, "\\tab Ownership*");
     w.par(headings, "Description\\tab (H,W,J,C,T)\\tab Market Value\\tab Encumbrance\\tab Net Value");
     w.separator();
@@ -308,7 +300,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
         {"Lawyer Retainer Fee", 0, 226},
         {"Other Assets", 7, 227},
     };
-    const std::string labelTabs = "\\tx3440\\tx4000\\tqr\\tx5800\\tqr\\tx7500\\tqr\\tx9200";
+    const rtf::Stops labelTabs{L(3440), L(4000), R(5800), R(7500), R(9200)};
     for (const Category& category : kCategories) {
         out.group(category.group);
         if (category.list == 0) {
@@ -318,13 +310,13 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
                 w.par(labelTabs, std::string(category.label) + " \\tab - None");
             } else {
                 w.par(labelTabs, std::string(category.label) + " ");
-                const std::string fee = tabs({"L1500", "R5800", "R7500", "R9200"});
+                const rtf::Stops fee{L(1500), R(5800), R(7500), R(9200)};
                 for (auto [text, name] : {std::pair{&nc, &in.mainText[1]}, std::pair{&c, &in.mainText[2]}}) {
                     if (text->empty()) continue;
                     const double amount = val(*text);
                     totalassets += amount;
                     const std::string shown = formatNumber(amount, "###0.00");
-                    w.par(fee, "\\tab " + esc(*name) + "\\tab " + shown + "\\tab 0.00\\tab " + shown);
+                    w.par(fee, "\\tab " + rtf::text(*name) + "\\tab " + shown + "\\tab 0.00\\tab " + shown);
                 }
             }
         } else if (in.lists.count(category.list) == 0) {
@@ -337,10 +329,10 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     }
 
     out.group(228);
-    const std::string total = tabs({"R4000"});
+    const rtf::Stops total{R(4000)};
     w.par(total, "TOTAL ASSETS:\\tab " + money(totalassets));
     w.blank();
-    w.par("", "Less Other Debts");
+    w.par({}, "Less Other Debts");
     w.blank();
     assetRows(w, in.lists, 9, otherDebts, true);
     out.group(229);
@@ -349,7 +341,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
     w.par(total, "NET WORTH:\\tab " + money(totalassets - otherDebts));
     w.blank();
-    w.centred("*Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party", "\\fs18");
+    w.centred("*Ownership: H=Husband  W=Wife  J=Joint  C=With Child  T=With Third Party", 18);
     w.blank(2);
     w.centred("DIVISION II - CURRENT INCOME AND EXPENSES");
     w.blank();
@@ -359,8 +351,8 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     residence(w, in);
 
     // Part D: the client's monthly expenses.
-    const std::string l360 = tabs({"L360"});
-    const std::string expenseTabs = tabs({"L360", "R6000"});
+    const rtf::Stops l360{L(360)};
+    const rtf::Stops expenseTabs{L(360), R(6000)};
     w.par(l360, "D.\\tab Personal Monthly Expenses");
     w.blank();
     constexpr int kExpenseGroups[] = {229, 230, 240, 250, 260, 270, 280, 290, 291, 292, 293, 294};
@@ -376,13 +368,13 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
             first = false;
             if (!aboveZero(amount)) continue;
             printed = true;
-            w.par(expenseTabs, "\\tab " + esc(lineColumns(line, 1, 30)) + "\\tab " + shown);
+            w.par(expenseTabs, "\\tab " + rtf::text(lineColumns(line, 1, 30)) + "\\tab " + shown);
         }
     }
     out.group(295);
     // "None" stands where no expense is printed.
     if (!printed) {
-        w.par("", "             None");
+        w.par({}, "             None");
         w.blank();
     }
     w.blank();
@@ -391,7 +383,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     w.blank();
 
     // Part E: installments and other debts.
-    const std::string debtTabs = tabs({"L360", "R4000", "R6000"});
+    const rtf::Stops debtTabs{L(360), R(4000), R(6000)};
     w.par(debtTabs, "E.\\tab Installment Payments and Other Debts");
     w.blank();
     w.par(debtTabs, "\\tab \\tab Monthly Payment\\tab Balance Due");
@@ -404,8 +396,8 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
         balance += val(due);
         const char* pattern = first ? "$##,##0.00" : "##,##0.00";
         first = false;
-        w.par(debtTabs, "\\tab " + esc(lineColumns(line, 1, 30)) + "\\tab " + formatted(payment, pattern) +
-                            "\\tab " + formatted(due, pattern));
+        w.par(debtTabs, "\\tab " + rtf::text(lineColumns(line, 1, 30)) + "\\tab " +
+                            formatted(payment, pattern) + "\\tab " + formatted(due, pattern));
     }
     out.group(297);
     // "None" stands where no debt is listed.
@@ -417,7 +409,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
 
     const double requests[] = {val(in.box[17]), val(in.box[18]), val(in.box[19])};
     if (requests[0] != 0 || requests[1] != 0 || requests[2] != 0) {
-        const std::string requestTabs = tabs({"L360", "R2000", "L2150"});
+        const rtf::Stops requestTabs{L(360), R(2000), L(2150)};
         w.par(requestTabs, "AFFIANT REQUESTS:");
         w.blank();
         const char* what[] = {"per month child support", "per month alimony", "per month attorney fees"};
@@ -430,7 +422,7 @@ void financialAffidavit(const AffidavitCase& in, DocumentBuilder& out, Affidavit
     out.group(441);
     signature(w, in);
     w.centred(kSeparator);
-    w.centred("Prepared by " + esc(in.firmname) + " with " + esc(in.creditLine));
+    w.centred(rtf::preparedBy(in.firmname, in.creditLine));
     out << "}";
     totals.totalassets = totalassets;
 }
@@ -441,11 +433,10 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     out << rtf::header(rtf::Header::D);
     if (in.sampleTables) out << sampleTablesMark();
     caption(w, in);
-    w.par(tabs({"L720"}),
-          "\\tab I, " + esc(affiantName(in)) + ", the " + esc(in.represent) +
-              " in the above-entitled matter, being first duly sworn, state that the following"
-              " is a true and complete statement of my present income as of the " +
-              dateOf(in.combo[5], in.combo[4], in.combo[6]));
+    w.par({L(720)}, "\\tab I, " + rtf::text(affiantName(in)) + ", the " + rtf::text(in.represent) +
+                        " in the above-entitled matter, being first duly sworn, state that the following"
+                        " is a true and complete statement of my present income as of the " +
+                        dateOf(in.combo[5], in.combo[4], in.combo[6]));
     w.blank();
     out.group(kAlteredIncomeGroup);
     incomePart(w, in, true, true);
@@ -456,8 +447,9 @@ void alteredFinancialAffidavit(const AffidavitCase& in, DocumentBuilder& out) {
     signature(w, in);
     w.centred(kSeparator);
     // The altered affidavit's small credit line names the publisher's telephone, when one is set.
-    w.centred(esc(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + esc(in.telephone)),
-              "\\fs16");
+    w.centred(
+        rtf::text(in.creditLine) + (in.telephone.empty() ? "" : " - telephone " + rtf::text(in.telephone)),
+        16);
     out << "}";
 }
 

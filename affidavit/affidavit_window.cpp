@@ -2,6 +2,7 @@
 
 #include "mainscreen/content_list.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
+#include "ui/control_layout.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -89,18 +91,9 @@ void fill(ui::ComboBox& box, int style, std::initializer_list<const char*> items
         box.addItem(item);
 }
 
-struct Place {
-    ui::Kind kind;
-    const char* name;
-    const char* caption;
-    int left, top, width, height;
-    const char* container;
-    int tab;  // -1: no tab stop
-};
-
 using enum ui::Kind;
 // clang-format off
-constexpr Place kForm2Layout[] = {
+constexpr ControlLayout kForm2Layout[] = {
     {ListBox,       "List1",     "",                                       105,  105, 2955, 6150, "",       0},
     {Label,         "Label18",   "",                                      3780,  210, 4110, 4005, "",      -1},
 
@@ -279,22 +272,6 @@ std::string explanation(int row) {
     return text;
 }
 
-void applyLayout(ui::Form& form) {
-    for (const Place& row : kForm2Layout) {
-        ui::Control* c = form.find(row.name);
-        if (!c || c->kind() != row.kind)
-            throw std::logic_error("Form2 has no control " + std::string(row.name));
-        if (*row.container) c->setContainer(form.find(row.container));
-        c->move(row.left, row.top, row.width, row.height);
-        if (row.tab >= 0)
-            c->setTabIndex(row.tab);
-        else
-            c->setTabStop(false);
-        if (row.kind == ui::Kind::Label) static_cast<ui::Label*>(c)->setCaption(row.caption);
-        if (row.kind == ui::Kind::CommandButton) static_cast<ui::CommandButton*>(c)->setCaption(row.caption);
-    }
-}
-
 // "###0.00" as the amount boxes apply it: a text that is no number (empty, "Unknown") stays.
 std::string amountText(const std::string& text) {
     std::optional<double> n = numberIn(text);
@@ -370,7 +347,7 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
         control->setFontName("Arial");
         control->setFontSize(8.25);
     }
-    applyLayout(*this);
+    applyControlLayout(*this, kForm2Layout);
     List1.setBackColor(0xE9E2CD);
     // Narrowed beside an editor, the section list shows each row whole, over two lines if need be.
     List1.setWordWrap(true);
@@ -431,15 +408,7 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
     onLoad = [this] {
         for (const char* section : kSections)
             List1.addItem(section);
-        Combo1.setText("Joint");
-        Combo2.setText("No");
-        Combo3.setText("Family Dwelling");
-        for (ui::ComboBox* date : {&Combo4, &Combo5, &Combo7, &Combo8})
-            date->setText("");
-        Combo6.setText("2007");
-        Combo9.setText("2007");
-        for (ui::TextBox* box : boxes())
-            box->setText("");
+        putInputs(&AffidavitInput::loaded);
         Form1& main = windows_.form1();
         setLeft(main.left());
         setTop(main.top());
@@ -720,71 +689,169 @@ bool Form2::refuseOverlong(const std::string& value, int width, const char* box)
     return true;
 }
 
-// ----- the asset editor ---------------------------------------------------------------------------
+// ----- the item editors ---------------------------------------------------------------------------
+
+// One of the window's three item editors: a description box and its value boxes over a list of item
+// lines, with the Add (Replace), Delete and Clear buttons.
+struct ItemEditor {
+    ui::TextBox& description;
+    std::vector<ui::TextBox*> values;
+    ui::ListBox& items;
+    ui::CommandButton& add;
+    ui::CommandButton& remove;
+    ui::CommandButton& clear;
+    const char* addCaption;
+    const char* replaceCaption;
+    // The value boxes filled from a line the typed description matches, and from a clicked line.
+    std::function<void(const std::string&)> showMatch, showClicked;
+};
+
+namespace {
+
+// As the description is typed: Clear shows while it holds more than blanks; a line of the same
+// description (in any case) is selected, its values shown, and Add becomes Replace with Delete beside
+// it. True when a line matched.
+bool matchItem(const ItemEditor& e) {
+    const std::string description = e.description.text();
+    e.clear.setVisible(!blankOnly(description));
+    if (blankOnly(description)) {
+        e.add.setCaption(e.addCaption);
+        e.remove.setVisible(false);
+        return false;
+    }
+    e.remove.setVisible(false);
+    for (int row = 0; row < e.items.listCount(); ++row) {
+        const std::string line = e.items.list(row);
+        if (!sameDescription(line, description)) {
+            e.add.setCaption(e.addCaption);
+            continue;
+        }
+        e.add.setCaption(e.replaceCaption);
+        e.remove.setVisible(true);
+        // The row click sets the boxes from the same row and matches it once more, which ends here.
+        if (e.items.listIndex() != row) e.items.setListIndex(row);
+        e.showMatch(line);
+        return true;
+    }
+    return false;
+}
+
+// A clicked line in the boxes: its description, then its values.
+void pickItem(const ItemEditor& e) {
+    const int row = e.items.listIndex();
+    if (row < 0) return;
+    const std::string line = e.items.list(row);
+    e.description.setText(lineField(line, 1, 30));
+    e.showClicked(line);
+}
+
+// The line in place of the selected one while Add reads Replace, else added to the list.
+void putItem(const ItemEditor& e, const std::string& line) {
+    if (e.add.caption() == e.replaceCaption && e.items.listIndex() >= 0)
+        e.items.setList(e.items.listIndex(), line);
+    else
+        e.items.addItem(line);
+}
+
+// The description and value boxes emptied.
+void emptyItem(const ItemEditor& e) {
+    e.description.setText("");
+    for (ui::TextBox* value : e.values)
+        value->setText("");
+}
+
+// The selected line taken out of the list, the boxes emptied and Add back to its caption.
+void removeItem(const ItemEditor& e) {
+    e.items.removeItem(e.items.listIndex());
+    emptyItem(e);
+    e.add.setCaption(e.addCaption);
+}
+
+}  // namespace
+
+ItemEditor Form2::assetEditor() {
+    return {.description = Text3,
+            .values = {&Text4, &Text5},
+            .items = List2,
+            .add = Command1,
+            .remove = Command2,
+            .clear = Command17,
+            .addCaption = "Add",
+            .replaceCaption = "Replace",
+            .showMatch =
+                [this](const std::string& line) {
+                    Text4.setText(lineField(line, 36, 46));
+                    Text5.setText(lineField(line, 47, 58));
+                },
+            .showClicked =
+                [this](const std::string& line) {
+                    const std::string code = lineColumns(line, 33, 33);
+                    if (const char* owner = code.empty() ? nullptr : ownershipText(code[0]))
+                        Combo1.setText(owner);
+                    Text4.setText(clickedValue(lineField(line, 36, 46)));
+                    Text5.setText(clickedValue(lineField(line, 47, 58)));
+                }};
+}
+
+ItemEditor Form2::expenseEditor() {
+    auto amount = [this](const std::string& line) { Text13.setText(trimBlanks(lineTail(line, 9))); };
+    return {.description = Text12,
+            .values = {&Text13},
+            .items = List3,
+            .add = Command11,
+            .remove = Command16,
+            .clear = Command8,
+            .addCaption = "Add Item",
+            .replaceCaption = "Replace Item",
+            .showMatch = amount,
+            .showClicked = amount};
+}
+
+ItemEditor Form2::debtEditor() {
+    return {.description = Text14,
+            .values = {&Text15, &Text16},
+            .items = List4,
+            .add = Command13,
+            .remove = Command14,
+            .clear = Command12,
+            .addCaption = "Add",
+            .replaceCaption = "Replace",
+            .showMatch =
+                [this](const std::string& line) {
+                    Text15.setText(amountText(lineField(line, 33, 42)));
+                    Text16.setText(amountText(lineField(line, 45, 54)));
+                },
+            .showClicked =
+                [this](const std::string& line) {
+                    Text15.setText(formatNumber(val(lineField(line, 33, 42)), "###0.00"));
+                    Text16.setText(formatNumber(val(lineField(line, 45, 54)), "###0.00"));
+                }};
+}
 
 void Form2::connectAssetEditor() {
-    Text3.onChange = [this] { assetMatching(); };
-    List2.onClick = [this] {
-        const int row = List2.listIndex();
-        if (row < 0) return;
-        const std::string line = List2.list(row);
-        Text3.setText(lineField(line, 1, 30));
-        const std::string code = lineColumns(line, 33, 33);
-        if (const char* owner = code.empty() ? nullptr : ownershipText(code[0])) Combo1.setText(owner);
-        Text4.setText(clickedValue(lineField(line, 36, 46)));
-        Text5.setText(clickedValue(lineField(line, 47, 58)));
+    Text3.onChange = [this] {
+        if (old.str() == "-1") {
+            old.clear();
+            return;
+        }
+        if (matchItem(assetEditor())) old = "-1";
     };
+    List2.onClick = [this] { pickItem(assetEditor()); };
     Command1.onClick = [this] { addAsset(); };
     Command2.onClick = [this] {
         if (List2.listIndex() < 0) return;
-        List2.removeItem(List2.listIndex());
-        Text3.setText("");
-        Text4.setText("");
-        Text5.setText("");
+        removeItem(assetEditor());
         Combo1.setText("Joint");
         Command2.setVisible(false);
-        Command1.setCaption("Add");
         storeassetlist(*this, windows_.affidavitLists());
     };
     Command17.onClick = [this] {
-        Text3.setText("");
+        emptyItem(assetEditor());
         Combo1.setText("Joint");
         Command2.setVisible(false);
-        Text4.setText("");
-        Text5.setText("");
         old.clear();
         Command1.setCaption("Add");
     };
-}
-
-void Form2::assetMatching() {
-    if (old.str() == "-1") {
-        old.clear();
-        return;
-    }
-    const std::string description = Text3.text();
-    Command17.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command1.setCaption("Add");
-        Command2.setVisible(false);
-        return;
-    }
-    Command2.setVisible(false);
-    for (int row = 0; row < List2.listCount(); ++row) {
-        const std::string line = List2.list(row);
-        if (!sameDescription(line, description)) {
-            Command1.setCaption("Add");
-            continue;
-        }
-        Command1.setCaption("Replace");
-        Command2.setVisible(true);
-        // The row click refills the boxes from the same row and matches it once more, which ends here.
-        if (List2.listIndex() != row) List2.setListIndex(row);
-        Text4.setText(lineField(line, 36, 46));
-        Text5.setText(lineField(line, 47, 58));
-        old = "-1";
-        return;
-    }
 }
 
 void Form2::addAsset() {
@@ -798,77 +865,36 @@ void Form2::addAsset() {
     const std::string encumbrance = trimBlanks(Text5.text());
     if (refuseOverlong(market, 11, "Market Value") || refuseOverlong(encumbrance, 11, "Encumbrance")) return;
     old = "-1";
-    const std::string line = assetLine(description, owner, market, encumbrance);
-    if (Command1.caption() == "Replace" && List2.listIndex() >= 0)
-        List2.setList(List2.listIndex(), line);
-    else
-        List2.addItem(line);
+    const ItemEditor editor = assetEditor();
+    putItem(editor, assetLine(description, owner, market, encumbrance));
     // Emptying the description brings the editor back to idle.
     old.clear();
-    Text3.setText("");
-    Text4.setText("");
-    Text5.setText("");
+    emptyItem(editor);
     Combo1.setText("Joint");
     Command1.setCaption("Add");
     storeassetlist(*this, windows_.affidavitLists());
     List2.setFocus();
 }
 
-// ----- the expense editor -------------------------------------------------------------------------
-
 void Form2::connectExpenseEditor() {
-    Text12.onChange = [this] { expenseMatching(); };
-    List3.onClick = [this] {
-        const int row = List3.listIndex();
-        if (row < 0) return;
-        const std::string line = List3.list(row);
-        Text12.setText(lineField(line, 1, 30));
-        Text13.setText(trimBlanks(lineTail(line, 9)));
-    };
+    Text12.onChange = [this] { matchItem(expenseEditor()); };
+    List3.onClick = [this] { pickItem(expenseEditor()); };
     Command11.onClick = [this] { addExpense(); };
     Command16.onClick = [this] {
         if (List3.listIndex() < 0) {
             dialogs().msgBox("Please select an item to delete by clicking on that item");
             return;
         }
-        List3.removeItem(List3.listIndex());
-        Text12.setText("");
-        Text13.setText("");
-        Command11.setCaption("Add Item");
+        removeItem(expenseEditor());
         storeexpenselist(*this, windows_.affidavitLists());
     };
     Command8.onClick = [this] {
-        Text12.setText("");
-        Text13.setText("");
+        emptyItem(expenseEditor());
         Command16.setVisible(false);
         Command8.setVisible(false);
         List3.setListIndex(-1);
         Command11.setCaption("Add Item");
     };
-}
-
-void Form2::expenseMatching() {
-    const std::string description = Text12.text();
-    Command8.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command11.setCaption("Add Item");
-        Command16.setVisible(false);
-        return;
-    }
-    Command16.setVisible(false);
-    for (int row = 0; row < List3.listCount(); ++row) {
-        const std::string line = List3.list(row);
-        if (!sameDescription(line, description)) {
-            Command11.setCaption("Add Item");
-            continue;
-        }
-        Command11.setCaption("Replace Item");
-        Command16.setVisible(true);
-        // The row click sets the description to the row's own: the same match, so it ends here again.
-        if (List3.listIndex() != row) List3.setListIndex(row);
-        Text13.setText(trimBlanks(lineTail(line, 9)));
-        return;
-    }
 }
 
 void Form2::addExpense() {
@@ -878,69 +904,24 @@ void Form2::addExpense() {
     }
     const std::string amount = trimBlanks(amountText(Text13.text()));
     if (refuseOverlong(amount, 9, "Monthly Amount")) return;
-    const std::string line = expenseLine(Text12.text(), amount);
-    if (Command11.caption() == "Replace Item" && List3.listIndex() >= 0)
-        List3.setList(List3.listIndex(), line);
-    else
-        List3.addItem(line);
-    Text12.setText("");
-    Text13.setText("");
+    const ItemEditor editor = expenseEditor();
+    putItem(editor, expenseLine(Text12.text(), amount));
+    emptyItem(editor);
     const int list = expenseListToStore(Label15.caption());
     if (list != 0) *tipsFlags()[list - kFirstExpenseList] = "-1";
     storeexpenselist(*this, windows_.affidavitLists());
 }
 
-// ----- the debt editor ----------------------------------------------------------------------------
-
 void Form2::connectDebtEditor() {
-    Text14.onChange = [this] { debtMatching(); };
-    List4.onClick = [this] {
-        const int row = List4.listIndex();
-        if (row < 0) return;
-        const std::string line = List4.list(row);
-        Text14.setText(lineField(line, 1, 30));
-        Text15.setText(formatNumber(val(lineField(line, 33, 42)), "###0.00"));
-        Text16.setText(formatNumber(val(lineField(line, 45, 54)), "###0.00"));
-    };
+    Text14.onChange = [this] { matchItem(debtEditor()); };
+    List4.onClick = [this] { pickItem(debtEditor()); };
     Command13.onClick = [this] { addDebt(); };
     Command14.onClick = [this] {
         if (List4.listIndex() < 0) return;
-        List4.removeItem(List4.listIndex());
-        Text14.setText("");
-        Text15.setText("");
-        Text16.setText("");
-        Command13.setCaption("Add");
+        removeItem(debtEditor());
         storeinstallments(*this, windows_.affidavitLists());
     };
-    Command12.onClick = [this] {
-        Text14.setText("");
-        Text15.setText("");
-        Text16.setText("");
-    };
-}
-
-void Form2::debtMatching() {
-    const std::string description = Text14.text();
-    Command12.setVisible(!blankOnly(description));
-    if (blankOnly(description)) {
-        Command13.setCaption("Add");
-        Command14.setVisible(false);
-        return;
-    }
-    Command14.setVisible(false);
-    for (int row = 0; row < List4.listCount(); ++row) {
-        const std::string line = List4.list(row);
-        if (!sameDescription(line, description)) {
-            Command13.setCaption("Add");
-            continue;
-        }
-        Command13.setCaption("Replace");
-        Command14.setVisible(true);
-        if (List4.listIndex() != row) List4.setListIndex(row);
-        Text15.setText(amountText(lineField(line, 33, 42)));
-        Text16.setText(amountText(lineField(line, 45, 54)));
-        return;
-    }
+    Command12.onClick = [this] { emptyItem(debtEditor()); };
 }
 
 void Form2::addDebt() {
@@ -952,14 +933,9 @@ void Form2::addDebt() {
     const std::string payment = trimBlanks(Text15.text());
     const std::string balance = trimBlanks(Text16.text());
     if (refuseOverlong(payment, 10, "Monthly Payment") || refuseOverlong(balance, 10, "Balance Due")) return;
-    const std::string line = debtLine(Text14.text(), payment, balance);
-    if (Command13.caption() == "Replace" && List4.listIndex() >= 0)
-        List4.setList(List4.listIndex(), line);
-    else
-        List4.addItem(line);
-    Text14.setText("");
-    Text15.setText("");
-    Text16.setText("");
+    const ItemEditor editor = debtEditor();
+    putItem(editor, debtLine(Text14.text(), payment, balance));
+    emptyItem(editor);
     Command13.setCaption("Add");
     storeinstallments(*this, windows_.affidavitLists());
     List4.setFocus();
@@ -978,6 +954,46 @@ void reverseAffidavit(Form2& form) {
 
 std::vector<Value*> Form2::tipsFlags() {
     return {&old1, &old2, &old3, &old4, &old5, &old6, &old7, &old8, &old9, &old10, &old11, &old12};
+}
+
+// clang-format off
+constexpr AffidavitInput kAffidavitInputs[] = {
+    {"Combo1", "Joint",           "Joint"},
+    {"Combo2", "No",              "No"},
+    {"Combo3", "Family Dwelling", "Family Dwelling"},
+    // The dates are blank in a window just loaded and the first of January 2007 in a cleared case.
+    {"Combo4", "",                "January"},
+    {"Combo5", "",                "1st"},
+    {"Combo6", "2007",            "2007"},
+    {"Combo7", "",                "January"},
+    {"Combo8", "",                "1st"},
+    {"Combo9", "2007",            "2007"},
+    {"Text1", "", ""},  {"Text2", "", ""},  {"Text3", "", ""},  {"Text4", "", ""},  {"Text5", "", ""},
+    {"Text6", "", ""},  {"Text7", "", ""},  {"Text8", "", ""},  {"Text9", "", ""},  {"Text10", "", ""},
+    {"Text11", "", ""}, {"Text12", "", ""}, {"Text13", "", ""}, {"Text14", "", ""}, {"Text15", "", ""},
+    {"Text16", "", ""}, {"Text17", "", ""}, {"Text18", "", ""}, {"Text19", "", ""}, {"Text20", "", ""},
+    {"Text21", "", ""}, {"Text22", "", ""}, {"Text23", "", ""}, {"Text24", "", ""},
+};
+// clang-format on
+
+std::span<const AffidavitInput> affidavitInputs() {
+    return kAffidavitInputs;
+}
+
+void Form2::putInputs(const char* AffidavitInput::*column) {
+    for (const AffidavitInput& row : kAffidavitInputs) {
+        ui::Control* control = find(row.name);
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
+            combo->setText(row.*column);
+        else if (auto* box = dynamic_cast<ui::TextBox*>(control))
+            box->setText(row.*column);
+        else
+            throw std::logic_error(std::string("Form2 has no case box ") + row.name);
+    }
+}
+
+void Form2::clearInputs() {
+    putInputs(&AffidavitInput::cleared);
 }
 
 std::vector<ui::TextBox*> Form2::boxes() {

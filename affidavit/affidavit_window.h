@@ -29,9 +29,11 @@
 // | list | List3 | expense lines, sorted | | Frame6 | |
 // | label | Label16 | debt caption | | Frame7 | |
 // | list | List4 | debt lines, sorted | | Frame7 | |
-// The whole layout with every caption is the table kForm2Layout in affidavit_window.cpp.
+// The whole layout with every caption is the table kForm2Layout (ui/control_layout.h) in
+// affidavit_window.cpp.
 // clang-format on
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,18 @@
 #include "ui/form.h"
 
 namespace velt {
+
+struct ItemEditor;
+
+// One case box of the affidavit window (Combo1 to Combo9, Text1 to Text24): its text as the window
+// loads, and as clearing the case leaves it.
+struct AffidavitInput {
+    const char* name;
+    const char* loaded;
+    const char* cleared;
+};
+// The case boxes in the order they are put: the combo boxes, then the text boxes, by number.
+std::span<const AffidavitInput> affidavitInputs();
 
 class Form2 : public ui::Form {
   public:
@@ -127,21 +141,25 @@ class Form2 : public ui::Form {
     // Combo1 to Combo9 in the order of their numbers.
     std::vector<ui::ComboBox*> combos();
 
+    // Every case box as clearing the case leaves it (affidavitInputs), in the table's order.
+    void clearInputs();
+
     // Back to the main window, whose navigation list goes to its first row; this window stays loaded.
     void leave();
     // The help record of the section list's current row (F1).
     void sectionHelp();
 
   private:
+    void putInputs(const char* AffidavitInput::*column);
     void chooseSection();
     void connectKeys();
     void connectButtons();
     void connectAssetEditor();
     void connectExpenseEditor();
     void connectDebtEditor();
-    void assetMatching();
-    void expenseMatching();
-    void debtMatching();
+    ItemEditor assetEditor();
+    ItemEditor expenseEditor();
+    ItemEditor debtEditor();
     void addAsset();
     void addExpense();
     void addDebt();

@@ -28,6 +28,32 @@ TEST_F(AffidavitWindowLists, LoadsWithItsSectionsAndDefaults) {
     EXPECT_FALSE(form.visible());
 }
 
+// The input table is the window's case boxes: every combo box, then every text box, by number, each
+// once; clearing the case leaves what its cleared column says.
+TEST_F(AffidavitWindowLists, TheInputTableNamesEveryCaseBoxAndClearingPutsItsClearedTexts) {
+    std::vector<const ui::Control*> tabled;
+    for (const AffidavitInput& row : affidavitInputs())
+        tabled.push_back(form.find(row.name));
+    std::vector<const ui::Control*> boxes;
+    for (ui::ComboBox* combo : form.combos())
+        boxes.push_back(combo);
+    for (ui::TextBox* box : form.boxes())
+        boxes.push_back(box);
+    EXPECT_EQ(tabled, boxes);
+
+    for (ui::ComboBox* combo : form.combos())
+        combo->setText("March");
+    for (ui::TextBox* box : form.boxes())
+        box->setText("typed");
+    form.clearInputs();
+    const char* combos[] = {"Joint", "No",  "Family Dwelling", "January", "1st", "2007", "January",
+                            "1st",   "2007"};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(form.combos()[i]->text(), combos[i]) << "Combo" << i + 1;
+    for (ui::TextBox* box : form.boxes())
+        EXPECT_EQ(box->text(), "") << box->name();
+}
+
 TEST_F(AffidavitWindowLists, StoresEachBoxIntoTheListItsCaptionNames) {
     struct Case {
         ui::ListBox& box;

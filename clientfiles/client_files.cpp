@@ -17,7 +17,6 @@
 #include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/dialogs.h"
-#include "ui/text.h"
 
 namespace velt {
 namespace {
@@ -82,14 +81,14 @@ std::string lineOf(Windows& windows, const LineField& field) {
 }
 
 bool isPetitioner(const std::string& line, Layout layout, const char* role) {
-    if (layout == Layout::Year1999) return ui::text::lower(line) == "petitioner";
+    if (layout == Layout::Year1999) return lowerCase(line) == "petitioner";
     return line == role || line == "Petitioner";
 }
 
 // The text a combo box gets from its line, after the reading notes of the older layouts.
 std::string comboText(const LineField& field, const std::string& line) {
     if (field.rule == Rule::PlainDigits) return numberText(val(line));
-    if (field.rule == Rule::VisitationBand && ui::text::length(line) < 3) return "0 to 127";
+    if (field.rule == Rule::VisitationBand && characterCount(line) < 3) return "0 to 127";
     return clientfile::fromLine(line);
 }
 
@@ -171,7 +170,7 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
             if (layout == Layout::Current) {
                 windows.record().represent = line;
             } else {
-                const std::string role = ui::text::lower(line);
+                const std::string role = lowerCase(line);
                 if (role == "petitioner") windows.record().represent = "Petitioner";
                 if (role == "respondent") windows.record().represent = "Respondent";
             }

@@ -1,6 +1,7 @@
 #include "documents/analysis_report.h"
 
 #include "documents/form2_document.h"
+#include "documents/rtf_rows.h"
 #include "documents/rtf_writer.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
@@ -10,15 +11,9 @@ namespace velt {
 namespace {
 
 constexpr const char* kLineEnd = "\\par\r\n";
-constexpr const char* kTwoColumns = "\\pard \\tqr\\tx5000\\tqr\\tx7500";
+const std::string kTwoColumns = rtf::pardStops({rtf::R(5000), rtf::R(7500)});
 constexpr const char* kPlain = "\\plain\\fs20\\f0 ";
 
-std::string t(const std::string& typed) {
-    return rtf::text(typed);
-}
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
 bool used(const std::string& box) {
     return !box.empty();
 }
@@ -68,12 +63,12 @@ class Writer {
         return split == 1 || split == 2;
     }
     void row(const std::string& label, const std::string& nc, const std::string& c) {
-        a_ += std::string(kTwoColumns) + kPlain + label + "\\tab " + nc + "\\tab " + c + kLineEnd;
+        a_ += kTwoColumns + kPlain + label + "\\tab " + nc + "\\tab " + c + kLineEnd;
     }
     void money(const std::string& label, double nc, double c) { row(label, valueField(nc), valueField(c)); }
     // A box's text as typed: what is no number passes the field unchanged, escaped.
     void boxes(const std::string& label, const std::string& nc, const std::string& c) {
-        row(label, t(valueField(nc)), t(valueField(c)));
+        row(label, rtf::text(valueField(nc)), rtf::text(valueField(c)));
     }
     void note(const std::string& text) { a_ += std::string(kPlain) + text + kLineEnd; }
     void noteIf(bool condition, const std::string& text) {
@@ -84,8 +79,8 @@ class Writer {
     void heading(const std::string& text) { a_ += std::string(kPlain) + "\\b " + text + "\\b0" + kLineEnd; }
 
     void opening() {
-        a_ += std::string(kTwoColumns) + kPlain + "\\tab Noncustodial\\tab Custodial" + kLineEnd;
-        row("", t(trimBlanks(in_.Text1)), t(trimBlanks(in_.Text2)));
+        a_ += kTwoColumns + kPlain + "\\tab Noncustodial\\tab Custodial" + kLineEnd;
+        row("", rtf::text(trimBlanks(in_.Text1)), rtf::text(trimBlanks(in_.Text2)));
         money("\\b TOTAL INCOME\\b0 :", r_.ti1.num(), r_.ti2.num());
         rule();
     }
@@ -97,7 +92,7 @@ class Writer {
         money("Personal Exemptions Value", r_.fpe1.num(), r_.fpe2.num());
         money("Credit for Over Age 65 or Blind", r_.oldblind1.num(), r_.oldblind2.num());
         money("Federal Standard Deduction", r_.fs1.num(), r_.fs2.num());
-        row("Filing Status:", t(f1_.Combo11), t(f1_.Combo12));
+        row("Filing Status:", rtf::text(f1_.Combo11), rtf::text(f1_.Combo12));
         noteIf(used(f11_.Text38), "** Noncustodial Federal Standard Deduction Override");
         noteIf(used(f11_.Text43), "** Custodial Federal Standard Deduction Override");
         money("Self Employment Tax", r_.set1.num(), r_.set2.num());
@@ -105,8 +100,8 @@ class Writer {
         money("Net Federal Taxable Income", r_.ntif1.num(), r_.ntif2.num());
         money("Beginning Federal Tax Liability", r_.bftl1.num(), r_.bftl2.num());
         money("Additional Tax Credits", r_.temp1f.num() + r_.ctc1.num(), r_.temp2f.num() + r_.ctc2.num());
-        noteIf(r_.ctco1.num() == 1, "   ** Child Tax Credit Income Phaseout - " + t(in_.Text1));
-        noteIf(r_.ctco2.num() == 1, "   ** Child Tax Credit Income Phaseout - " + t(in_.Text2));
+        noteIf(r_.ctco1.num() == 1, "   ** Child Tax Credit Income Phaseout - " + rtf::text(in_.Text1));
+        noteIf(r_.ctco2.num() == 1, "   ** Child Tax Credit Income Phaseout - " + rtf::text(in_.Text2));
         money("Final Federal Tax Liability", r_.ftl1.num(), r_.ftl2.num());
         noteIf(used(f11_.Text31), " ** Noncustodial Federal Tax Override");
         noteIf(used(f11_.Text40), " ** Custodial Federal Tax Override");
@@ -180,7 +175,7 @@ class Writer {
         boxes("Spousal Support", f1_.Text16, f1_.Text24);
         boxes("Medical Support", f1_.Text17, f1_.Text25);
         boxes("Child Care Expenses", f1_.Text18, f1_.Text26);
-        row("Children In Child Care:", t(f1_.Combo15), t(f1_.Combo17));
+        row("Children In Child Care:", rtf::text(f1_.Combo15), rtf::text(f1_.Combo17));
         money("- less federal tax credits", r_.temp1f.num(), r_.temp2f.num());
         noteIf(used(f11_.Text1), "** Noncustodial child care fed tax override");
         noteIf(used(f11_.Text5), "** Custodial child care fed tax override");
@@ -210,12 +205,12 @@ class Writer {
     void supportEnding() {
         const double gp = r_.gp.num();
         const double msa = r_.msa.num();
-        a_ += std::string(kTwoColumns) + kPlain + "Net Monthly Income\\b\\tab " + valueField(r_.nmi1.num()) +
-              "\\tab " + valueField(r_.nmi2.num()) + "\\b0" + kLineEnd + "\\pard\r\n";
-        a_ += std::string("\\pard \\tqr\\tx5180\\tqr\\tx7610") + kPlain + "Guideline Percentage\\tab " +
+        a_ += kTwoColumns + kPlain + "Net Monthly Income\\b\\tab " + valueField(r_.nmi1.num()) + "\\tab " +
+              valueField(r_.nmi2.num()) + "\\b0" + kLineEnd + "\\pard\r\n";
+        a_ += rtf::pardStops({rtf::R(5180), rtf::R(7610)}) + kPlain + "Guideline Percentage\\tab " +
               valueField(100 * gp) + "%" + kLineEnd;
-        a_ += std::string(kTwoColumns) + kPlain + "Monthly Child Support Amount\\b\\tab " + valueField(msa) +
-              "\\b0" + kLineEnd;
+        a_ += kTwoColumns + kPlain + "Monthly Child Support Amount\\b\\tab " + valueField(msa) + "\\b0" +
+              kLineEnd;
         if (r_.mincs.num() == 1 || r_.maxcs.num() == 1) {
             // A net income above the table is no minimum: the support is the table's top applied.
             note(r_.mincs.num() == 1 ? "** Minimum Child Support under Guidelines" : "** Beyond Guidelines");
@@ -224,11 +219,11 @@ class Writer {
             a_ += std::string(kPlain) + "** Otherwise, " + numberText(100 * gp) + "% of $" + shown +
                   " would be $" + formatNumber(income * gp, "##,##0.00");
         }
-        if (!startsWith(f1_.Combo14, "0")) {
+        if (!f1_.Combo14.starts_with("0")) {
             empty();
             a_ += std::string(kPlain) + "\\b Extraordinary visition\\b0" + kLineEnd;
-            const std::string stop = std::string("\\pard \\tqr\\tx5000") + kPlain;
-            a_ += stop + "Extraordinary visitation days:\\tab " + t(f1_.Combo14) + kLineEnd;
+            const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
+            a_ += stop + "Extraordinary visitation days:\\tab " + rtf::text(f1_.Combo14) + kLineEnd;
             const double r = visitationPercent(f1_.Combo14);
             a_ += stop + "Extraordinary visitation percentage:\\tab " + formatNumber(r, "#0%") + kLineEnd;
             double adjusted = msa - r * msa;
@@ -245,7 +240,7 @@ class Writer {
     void splitEnding() {
         const SplitState& s = in_.split;
         a_ += std::string(kPlain) + "\\b This is a split custody situation\\b0" + kLineEnd;
-        const std::string stop = std::string("\\pard \\tqr\\tx5000") + kPlain;
+        const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
         const bool custodialPetitions = r_.petitioner.str() == "C";
         const double petitionerIncome = custodialPetitions ? r_.nmi2.num() : r_.nmi1.num();
         const double respondentIncome = custodialPetitions ? r_.nmi1.num() : r_.nmi2.num();
@@ -272,8 +267,8 @@ class Writer {
               formatNumber(respondentAmount, "$##,##0.00") + kLineEnd;
         const std::string owes = s.splitowe.str();
         if (owes == "C" || owes == "NC")
-            a_ += stop + t(owes == "C" ? in_.Text2 : in_.Text1) + " owes " + t(s.splitowe1.str()) +
-                  " in monthly child support" + kLineEnd;
+            a_ += stop + rtf::text(owes == "C" ? in_.Text2 : in_.Text1) + " owes " +
+                  rtf::text(s.splitowe1.str()) + " in monthly child support" + kLineEnd;
         afterEnding();
     }
 
@@ -282,7 +277,7 @@ class Writer {
         rule();
         heading("EFFECTS OF CLAIMING THE CHILDREN AS TAX DEPENDENTS");
         empty();
-        a_ += std::string(kTwoColumns) + "\r\n";
+        a_ += kTwoColumns + "\r\n";
     }
 
     void exemptions() {
@@ -294,8 +289,8 @@ class Writer {
         for (const AnalysisPass& pass : in_.passes) {
             note("Noncustodial claims " + pass.noncustodial + " and custodial claims " + pass.custodial);
             money("Net Monthly Income", pass.nmi1, pass.nmi2);
-            a_ += std::string(kTwoColumns) + kPlain + "Monthly Child Support Amount\\tab " +
-                  valueField(pass.msa) + kLineEnd;
+            a_ +=
+                kTwoColumns + kPlain + "Monthly Child Support Amount\\tab " + valueField(pass.msa) + kLineEnd;
             row("Actual Monthly Income", valueField(formatNumber(pass.nmi1 - pass.msa, "###0.00")),
                 valueField(formatNumber(pass.nmi2 + pass.msa, "###0.00")));
             empty();
@@ -324,7 +319,7 @@ class Writer {
                 "- Noncustodial tax dependent but no additional child tax credit");
         finding(val(f1_.Combo5) > 0 && val(f7_.Text6) == 0,
                 "- Custodial tax dependent but no additional child tax credit");
-        noteIf(!startsWith(f1_.Combo14, "0"),
+        noteIf(!f1_.Combo14.starts_with("0"),
                "Some functions, such as determining split custody and reversing all information, are not "
                "available "
                "with extended visitation.");
@@ -405,7 +400,7 @@ std::string valueField(double n) {
 
 std::string exemptionsRefusal(const calculation::CalcInputs& inputs, const Value& split) {
     if (split.num() == 1 || split.num() == 2) return "  This analysis is not provided for split custody.";
-    if (!startsWith(inputs.Form1.Combo14, "0"))
+    if (!inputs.Form1.Combo14.starts_with("0"))
         return "  This analysis is not provided with extraordinary visitation.";
     if (inputs.Form7.Check1 == 1)
         return "  This analysis is not provided when the tax credits cannot be updated.";

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kSize = 18;
 
-std::string pard(std::initializer_list<Stop> stops, Align align = Align::None) {
+std::string pard(const rtf::Stops& stops, Align align = Align::None) {
     return rtf::pard(stops, align, kSize);
 }
 std::string dollars(double n) {
@@ -38,12 +38,6 @@ std::string amount(double n) {
 // The guideline percentage as the worksheet prints it: 100 × gp in plain number text.
 std::string percent(double gp) {
     return numberText(100 * gp);
-}
-std::string t(const std::string& typed) {
-    return rtf::text(typed);
-}
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
 }
 
 // The figures one calculation leaves for the worksheet, after the zero rule of section VIII.
@@ -109,21 +103,22 @@ class Writer {
             pard({L(2600), L(7000)}, Align::Centre) + kTab + "CHILD SUPPORT GUIDELINES WORKSHEET";
         if (!r_.exhibit.str().empty()) {
             if (represent == "Petitioner")
-                title += std::string(kTab) + " Petitioner's Exhibit " + t(r_.exhibit.str());
+                title += std::string(kTab) + " Petitioner's Exhibit " + rtf::text(r_.exhibit.str());
             if (represent == "Respondent")
-                title += std::string(kTab) + " Respondent's Exhibit " + t(r_.exhibit.str());
+                title += std::string(kTab) + " Respondent's Exhibit " + rtf::text(r_.exhibit.str());
         }
         row(title + kPar);
-        row(t(r_.form2date.str()) + kPar);
+        row(rtf::text(r_.form2date.str()) + kPar);
         row(pard({L(4800)}, Align::Left) + "Case No: " + kPar);
-        row("Docket No: " + t(r_.docket.str()) + kTab + "Dependents:  " + t(r_.form2dependents.str()) + kPar);
+        row("Docket No: " + rtf::text(r_.docket.str()) + kTab +
+            "Dependents:  " + rtf::text(r_.form2dependents.str()) + kPar);
         row(pard({R(4400), L(4800), R(9100)}) + "Noncustodial Parent Income:" + kTab + dollars(r_.ti1.num()) +
             kTab + "Custodial Parent Income:" + kTab + dollars(r_.ti2.num()) + kPar);
 
         group(form2group::Page1);
         row(std::string(kUnderline) + kTab + kTab + kTab + " " + kPar);
-        row(pard({L(4800), L(9100)}) + kUnderline + "Name: " + t(in_.Text1) + kTab + "Name: " + t(in_.Text2) +
-            " " + kTab + " " + kUnderlineOff + pars(2));
+        row(pard({L(4800), L(9100)}) + kUnderline + "Name: " + rtf::text(in_.Text1) + kTab +
+            "Name: " + rtf::text(in_.Text2) + " " + kTab + " " + kUnderlineOff + pars(2));
         row(pard({L(4800)}) + "Method(s) Used to Determine Income" + kTab +
             "Method(s) Used to Determine Income" + kPar);
         row(pard({L(4800)}) + "(" + mark(r_.pincsource1check) +
@@ -177,7 +172,7 @@ class Writer {
         row(pard({L(360), R(6200)}) + kTab + "Custodial Parent's Total Net Monthly Income:" + kTab +
             dollars(r_.nmi2.num()) + kPar);
         row(pard({L(360)}) + " II." + kTab +
-            "Number of Children for Whom Support is Sought: " + t(in_.Combo13) + pars(2));
+            "Number of Children for Whom Support is Sought: " + rtf::text(in_.Combo13) + pars(2));
         row(pard({L(360), R(6200)}) + " III." + kTab +
             "Guidelines Percentage/Specified Dollar Amount:" + kTab + dollars(r_.msa.num()) + pars(2));
 
@@ -208,7 +203,8 @@ class Writer {
             kTab + dollars(g) + kPar);
         row(pard({L(360), L(720)}) + kTab + "B." + kTab + "Number of court-ordered visitation overnights" +
             kPar);
-        row(pard({L(720), R(6000)}) + kTab + "with the non-custodial parent:" + kTab + t(in_.Combo14) + kPar);
+        row(pard({L(720), R(6000)}) + kTab + "with the non-custodial parent:" + kTab +
+            rtf::text(in_.Combo14) + kPar);
         row(pard({L(360), L(720), R(6000)}) + kTab + "C." + kTab +
             "Extraordinary Visitation Adjustment Percentage:" + kTab + formatNumber(p, "#0%") + kPar);
         row(pard({L(360), L(720), R(6000)}) + kTab + "D." + kTab + "Extraordinary Visitation Adjustment" +
@@ -222,7 +218,7 @@ class Writer {
         row(kPar);
     }
 
-    bool noAdjustment(double mincs) const { return mincs == 1 || startsWith(in_.Combo14, "0"); }
+    bool noAdjustment(double mincs) const { return mincs == 1 || in_.Combo14.starts_with("0"); }
 
     void pageTwo() {
         row(pard({L(2000), L(4500)}, Align::Centre) + "CHILD SUPPORT GUIDELINES WORKSHEET (continued)" +
@@ -235,9 +231,9 @@ class Writer {
             visitationBlock(r_.msa.num(), val(in_.Combo13));
         }
         group(form2group::FirstReduction);
-        row(pard({L(360)}) + "VI." + kTab + "Deviations: " + t(r_.deviations.str()) + pars(2));
+        row(pard({L(360)}) + "VI." + kTab + "Deviations: " + rtf::text(r_.deviations.str()) + pars(2));
         row(pard({L(360)}) + "VII." + kTab +
-            "Recommended Amount of Support: " + t(r_.requestedsupportamt.str()) + pars(2));
+            "Recommended Amount of Support: " + rtf::text(r_.requestedsupportamt.str()) + pars(2));
         row(pard({L(360)}) + "VII-a. Recommended Amount of Accrued Support: $" + std::string(21, ' ') +
             "See attachment " + pars(2));
         row(pard({L(360)}) + "VIII." + kTab + "Changes in Support Obligation as Number of Children Entitled" +
@@ -260,7 +256,7 @@ class Writer {
     void reductionHead(const Figures& f, const char* percentLabel, const char* amountLabel,
                        const char* times) {
         row(pard({L(720), L(2000)}) + kTab + kUnderline + "Number of children" + kUnderlineOff + ":  " +
-            t(f.children) + pars(2));
+            rtf::text(f.children) + pars(2));
         row(std::string(kTab) + percentLabel + percent(f.gp) + "%" + pars(2));
         const Equation e = equation(f.gp, f.nmi1, f.msa, f.mincs, f.maxcs);
         d_ += pard({L(720), L(1500), L(2000), L(4000), R(5500)}) + kTab + amountLabel + kTab + percent(f.gp) +
@@ -346,8 +342,8 @@ class Writer {
             std::string answers;
             for (bool yes : child->answers)
                 answers += yes ? " Y" : " N";
-            row(pard({L(720), L(3400), L(4200)}) + kTab + t(child->name) + kTab + t(child->birthDate) + kTab +
-                answers + kPar);
+            row(pard({L(720), L(3400), L(4200)}) + kTab + rtf::text(child->name) + kTab +
+                rtf::text(child->birthDate) + kTab + answers + kPar);
         }
     }
 
@@ -365,8 +361,8 @@ class Writer {
             "X.   Uncovered Medical Expenses   (after first $250 per child or $500 total "
             "obligation)" +
             kPar);
-        row(std::string(13, ' ') + t(in_.Text1) + "  " + numberText(q) + "%" + kPar);
-        row(std::string(13, ' ') + t(in_.Text2) + "  " + numberText(100 - q) + "%" + pars(2));
+        row(std::string(13, ' ') + rtf::text(in_.Text1) + "  " + numberText(q) + "%" + kPar);
+        row(std::string(13, ' ') + rtf::text(in_.Text2) + "  " + numberText(100 - q) + "%" + pars(2));
     }
 
     void verification() {
@@ -383,8 +379,8 @@ class Writer {
         const std::string dateLine = pard({L(360), L(4000)}) + kTab + "Date:  ________________________" +
                                      kTab + std::string(39, '_') + kPar;
         row(std::string("\\fs18 ") + kPar);
-        row("STATE OF IOWA, COUNTY OF " + t(upperCase(r_.county.str())) + ":  ss:" + pars(2));
-        row(pard({L(720)}) + kTab + "I, " + t(upperCase(party)) +
+        row("STATE OF IOWA, COUNTY OF " + rtf::text(upperCase(r_.county.str())) + ":  ss:" + pars(2));
+        row(pard({L(720)}) + kTab + "I, " + rtf::text(upperCase(party)) +
             ", do hereby swear or affirm that the foregoing statement is true, complete and correct as I "
             "verily "
             "believe from all information available to me at this time." +
@@ -394,13 +390,13 @@ class Writer {
         if (represent == "Petitioner") side += std::string(kTab) + "(Petitioner)";
         if (represent == "Respondent") side += std::string(kTab) + "(Respondent)";
         row(side + pars(3));
-        row(pard({L(720)}) + kTab + "The undersigned attorney for the " + t(represent) +
+        row(pard({L(720)}) + kTab + "The undersigned attorney for the " + rtf::text(represent) +
             " hereby certifies the foregoing Child Support Guidelines Worksheets were prepared by me or at "
             "my "
             "direction in good faith reliance upon information available to me at this time." +
             pars(4));
         row(dateLine);
-        row(pard({L(5300)}) + kTab + "(Attorney for " + t(represent) + ")" + pars(4));
+        row(pard({L(5300)}) + kTab + "(Attorney for " + rtf::text(represent) + ")" + pars(4));
         row(std::string("Prepared by:") + pars(2));
         for (int i = 0; i < 2; ++i)
             row(std::string("_______________________________       Date: ________________________") +
@@ -408,8 +404,7 @@ class Writer {
         row(std::string("  *See guidelines for the definition of this term ") + kPar);
         row(std::string(" **Child Support Recovery Unit is not required to obtain signatures") + pars(4));
         row(pard({}, Align::Centre) + std::string(66, '_') + kPar);
-        row(std::string("\\fs10 ") + kPar + "Prepared by " + t(in_.preparingFirm) + " with " +
-            t(in_.creditLine) + kPar);
+        row(std::string("\\fs10 ") + kPar + rtf::preparedBy(in_.preparingFirm, in_.creditLine) + kPar);
     }
 
     const Form2Input& in_;
@@ -421,9 +416,9 @@ class Writer {
 }  // namespace
 
 double visitationPercent(const std::string& band) {
-    if (startsWith(band, "128")) return 0.15;
-    if (startsWith(band, "148")) return 0.20;
-    if (startsWith(band, "167")) return 0.25;
+    if (band.starts_with("128")) return 0.15;
+    if (band.starts_with("148")) return 0.20;
+    if (band.starts_with("167")) return 0.25;
     return 0;
 }
 

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "documents/rtf_rows.h"
 #include "documents/rtf_writer.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 
 namespace velt {
+
+using rtf::L;
+using rtf::R;
 
 namespace {
 
@@ -30,17 +34,6 @@ std::string deduction(double n) {
 }
 std::string weekly(double monthly) {
     return money(figure(monthly) * 12 / 52);
-}
-
-// Tab stops: "L360" a left stop, "R6880" a right one.
-std::string stops(std::initializer_list<const char*> list) {
-    std::string out = "\\pard ";
-    for (const char* stop : list) {
-        if (stop[0] == 'R') out += "\\tqr";
-        out += "\\tx";
-        out += stop + 1;
-    }
-    return out;
 }
 
 // The parent filling one page, with the fields of that parent.
@@ -68,13 +61,12 @@ class Pages {
     }
 
   private:
-    void line(std::initializer_list<const char*> tabStops, const std::string& text,
-              const std::string& value) {
-        record_.b = value;
-        out_ += stops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\tab " + value + "\\par" + kCrLf;
+    void line(const rtf::Stops& tabStops, const std::string& text, const std::string& value) {
+        out_ +=
+            rtf::pardStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\tab " + value + "\\par" + kCrLf;
     }
-    void line(std::initializer_list<const char*> tabStops, const std::string& text) {
-        out_ += stops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\par" + kCrLf;
+    void line(const rtf::Stops& tabStops, const std::string& text) {
+        out_ += rtf::pardStops(tabStops) + "\\plain\\fs20\\f0 \\tab " + text + "\\par" + kCrLf;
     }
     void heading(const char* letter, const char* title) {
         out_ += std::string("\\pard \\tx360\\plain\\fs20\\f0\\b ") + letter + "\\tab " + title + "\\b0\\par" +
@@ -120,7 +112,7 @@ class Pages {
         const CaseRecord& r = record_;
         const std::string name = rtf::text(p.in.name);
         // The heading and the claiming line.
-        out_ += first ? "\\pard \\tx360" : (ncPetitioner ? "\\pard \\ql\\tx360" : "\\pard \\tx360");
+        out_ += !first && ncPetitioner ? std::string("\\pard \\ql\\tx360") : rtf::pardStops({L(360)});
         out_ += first ? "\\plain\\fs20\\f0\\b I.\\tab NET MONTHLY INCOME OF PETITIONER\\b0, "
                       : "\\plain\\fs20\\f0\\b II.\\tab NET MONTHLY INCOME OF RESPONDENT\\b0, ";
         out_ += rtf::text(upperCase(p.in.name)) + "\\par" + kCrLf;
@@ -159,11 +151,11 @@ class Pages {
         const std::string emp1 = p.pick(r.pemp1name, r.remp1name).str();
         const std::string emp2 = p.pick(r.pemp2name, r.remp2name).str();
         if (!emp1.empty())
-            line({"L720", "R7700"}, rtf::text(emp1), rtf::text(p.pick(r.pemp1gyi, r.remp1gyi).str()));
+            line({L(720), R(7700)}, rtf::text(emp1), rtf::text(p.pick(r.pemp1gyi, r.remp1gyi).str()));
         if (!emp2.empty())
-            line({"L720", "R7700"}, rtf::text(emp2), rtf::text(p.pick(r.pemp2gyi, r.remp2gyi).str()));
+            line({L(720), R(7700)}, rtf::text(emp2), rtf::text(p.pick(r.pemp2gyi, r.remp2gyi).str()));
         if (emp1.empty() && emp2.empty()) out_ += std::string("\\par") + kCrLf;
-        line({"L6300", "R8800"}, "TOTAL:", money(p.n(r.ti1, r.ti2)));
+        line({L(6300), R(8800)}, "TOTAL:", money(p.n(r.ti1, r.ti2)));
     }
 
     // The filing status line: by the status's first letter; the federal section leaves out the line
@@ -175,7 +167,7 @@ class Pages {
         if (letter == 'S') text = "filing as Single ";
         if (letter == 'M') text = "filing as Married Filing Separately ";
         if (text.empty() && federal) return;
-        line({"L1080", "R7000"}, text, deduction(amount.num()));
+        line({L(1080), R(7000)}, text, deduction(amount.num()));
     }
 
     void sectionB(const Parent& p, double claimed) {
@@ -185,56 +177,56 @@ class Pages {
         const double untaxed = figure(p.n(r.ti1, r.ti2) - p.n(r.fyr1, r.fyr2));
         std::string gross = "Gross Annual Taxable Income ";
         if (untaxed > 0) gross += "   (" + money(untaxed) + " untaxed)";
-        line({"L360", "R6880"}, gross, money(p.n(r.fyr1, r.fyr2)));
-        line({"L720", "R7000"},
+        line({L(360), R(6880)}, gross, money(p.n(r.fyr1, r.fyr2)));
+        line({L(720), R(7000)},
              p.custodial ? "less 1/2 self-employment (FICA) tax " : "less 1/2 self-employment (FICA) tax: ",
              deduction(p.n(r.set1, r.set2)));
-        line({"L720", "R7000"}, "less federal adjustments to income ");
-        line({"L720", "R7000"},
+        line({L(720), R(7000)}, "less federal adjustments to income ");
+        line({L(720), R(7000)},
              "less personal exemptions,  self plus " + numberText(claimed) + " dependents ",
              deduction(p.n(r.fpe1, r.fpe2)));
-        line({"L720"}, "less standard deduction");
+        line({L(720)}, "less standard deduction");
         filingLine(p.in.filingStatus, p.pick(r.fs1, r.fs2), true);
         spousalSupport(p);
-        line({"L360", "R6880"}, "Net taxable income - federal:", money(p.n(r.ntif1, r.ntif2)));
+        line({L(360), R(6880)}, "Net taxable income - federal:", money(p.n(r.ntif1, r.ntif2)));
         const double credits = val(p.in.federalCredits);
         if (credits > 0) {
-            line({"L360", "R6880"}, "Federal Tax Liability:", money(p.n(r.bftl1, r.bftl2)));
+            line({L(360), R(6880)}, "Federal Tax Liability:", money(p.n(r.bftl1, r.bftl2)));
             record_.a = "<" + formatNumber(figure(credits), "#,##0.00") + ">";
-            line({"L360", "L720", "R7000"}, "Federal Tax Credits", record_.a.str());
+            line({L(360), L(720), R(7000)}, "Federal Tax Credits", record_.a.str());
         }
-        line({"L360", "R8920"}, "Final federal tax liability:", deduction(p.n(r.ftl1, r.ftl2)));
+        line({L(360), R(8920)}, "Final federal tax liability:", deduction(p.n(r.ftl1, r.ftl2)));
     }
 
     void spousalSupport(const Parent& p) {
         const double amount = p.n(record_.sspo1, record_.sspo2);
         if (amount != 0 && !snapshot_.keepSpousalSupport)
-            line({"L720", "R7000"}, "less spousal support: ", deduction(amount));
+            line({L(720), R(7000)}, "less spousal support: ", deduction(amount));
     }
 
     void sectionC(const Parent& p) {
         const CaseRecord& r = record_;
         heading("C.", "State Tax Deduction:");
-        line({"L360", "R6880"}, "Gross Annual Taxable Income:", money(p.n(r.syr1, r.syr2)));
-        line({"L720", "R7000"}, "less 1/2 self employment (FICA) tax:", deduction(p.n(r.set1, r.set2)));
-        line({"L720", "R7000"}, "less federal tax liability (adjusted for dependent tax credit)",
+        line({L(360), R(6880)}, "Gross Annual Taxable Income:", money(p.n(r.syr1, r.syr2)));
+        line({L(720), R(7000)}, "less 1/2 self employment (FICA) tax:", deduction(p.n(r.set1, r.set2)));
+        line({L(720), R(7000)}, "less federal tax liability (adjusted for dependent tax credit)",
              deduction(p.n(r.ftl1, r.ftl2)));
-        line({"L720"}, "less standard deduction");
+        line({L(720)}, "less standard deduction");
         filingLine(p.in.filingStatus, p.pick(r.iowasd1, r.iowasd2), false);
         spousalSupport(p);
-        line({"L360", "R6880"}, "Net taxable income - state:", money(p.n(r.ntis1, r.ntis2)));
-        line({"L360", "R4800"}, "State tax liability (tables):", money(p.n(r.stl1, r.stl2)));
-        line({"L720", "R4920"}, "less pers/dep. credits:", deduction(p.n(r.iacred1, r.iacred2)));
+        line({L(360), R(6880)}, "Net taxable income - state:", money(p.n(r.ntis1, r.ntis2)));
+        line({L(360), R(4800)}, "State tax liability (tables):", money(p.n(r.stl1, r.stl2)));
+        line({L(720), R(4920)}, "less pers/dep. credits:", deduction(p.n(r.iacred1, r.iacred2)));
         const std::string rate = numberText(figure(p.n(r.ncstsp, r.cstsp) * 100));
-        line({"L720", "R4800"}, "plus school district surtax (" + rate + "%)", plain(p.n(r.ncsts, r.csts)));
+        line({L(720), R(4800)}, "plus school district surtax (" + rate + "%)", plain(p.n(r.ncsts, r.csts)));
         record_.a = deduction(val(p.in.stateCredits));
-        line({"L720", "R4920"}, "less tax credits", record_.a.str());
+        line({L(720), R(4920)}, "less tax credits", record_.a.str());
         const double refund = p.n(r.temp1c, r.temp2c);
         if (refund != 0) {
-            line({"L720", "R4800"}, "plus child care tax credit refund", plain(refund));
-            line({"L360", "R8800"}, "Final state tax liability:", plain(-p.n(r.estl1, r.estl2)));
+            line({L(720), R(4800)}, "plus child care tax credit refund", plain(refund));
+            line({L(360), R(8800)}, "Final state tax liability:", plain(-p.n(r.estl1, r.estl2)));
         } else {
-            line({"L360", "R8920"}, "Final state tax liability:", deduction(p.n(r.estl1, r.estl2)));
+            line({L(360), R(8920)}, "Final state tax liability:", deduction(p.n(r.estl1, r.estl2)));
         }
     }
 
@@ -244,12 +236,12 @@ class Pages {
                     "\\pard \\tx360\\plain\\fs20\\f0\\b D.\\tab Social Security and Medicare Tax "
                     "Deduction:\\b0\\par") +
                 kCrLf;
-        line({"L360", "R6880"}, "Annual earned income:", money(p.n(r.ficayr1, r.ficayr2)));
-        line({"L360"},
+        line({L(360), R(6880)}, "Annual earned income:", money(p.n(r.ficayr1, r.ficayr2)));
+        line({L(360)},
              "Income not subject to FICA:  " + money(p.n(r.ti1, r.ti2) - p.n(r.ficayr1, r.ficayr2)));
-        line({"L360"}, p.custodial ? "Applicable rate (7.65% wages or 15.3% self-employment as adjusted)"
+        line({L(360)}, p.custodial ? "Applicable rate (7.65% wages or 15.3% self-employment as adjusted)"
                                    : "Applicable rate (7.65% or 15.3% as adjusted)");
-        line({"L360", "R8920"}, "Annual Social Security and Medicare tax liability",
+        line({L(360), R(8920)}, "Annual Social Security and Medicare tax liability",
              deduction(p.n(r.ficatax1, r.ficatax2)));
     }
 
@@ -257,27 +249,27 @@ class Pages {
         const CaseRecord& r = record_;
         const auto& d = p.in.deductions;
         heading("E.", "Other Deductions (annual basis):");
-        line({"L360", "R8920"}, "1. Union dues:", deduction(val(d[0])));
-        line({"L360", "R8920"}, "2. Mandatory Pension:", deduction(val(d[1])));
-        line({"L360", "R8920"}, "3. Medical insurance premium:", deduction(val(d[2])));
-        line({"L360", "R8920"}, "4. Affiant's Unreimbursed Medical Expenses (up to $300)",
+        line({L(360), R(8920)}, "1. Union dues:", deduction(val(d[0])));
+        line({L(360), R(8920)}, "2. Mandatory Pension:", deduction(val(d[1])));
+        line({L(360), R(8920)}, "3. Medical insurance premium:", deduction(val(d[2])));
+        line({L(360), R(8920)}, "4. Affiant's Unreimbursed Medical Expenses (up to $300)",
              deduction(val(d[3])));
-        line({"L360", "R8920"}, "5. Prior court-ordered child support obligations:", deduction(val(d[4])));
-        line({"L360", "R8920"},
+        line({L(360), R(8920)}, "5. Prior court-ordered child support obligations:", deduction(val(d[4])));
+        line({L(360), R(8920)},
              "6. Court-ordered spousal / medical support obligations:", deduction(val(d[5]) + val(d[6])));
         line(
-            {"L360", "R8920"},
+            {L(360), R(8920)},
             "7. Deductions for " + rtf::text(p.in.additionalDependents) + " additional qualified dependents:",
             deduction(p.n(r.add1, r.add2)));
-        line({"L360", "R6880"}, "8. Child care expenses: (present action)", money(p.n(r.cce1, r.cce2)));
-        line({"L720", "R7000"}, "less federal tax credits:", deduction(p.n(r.temp1f, r.temp2f)));
-        line({"L720", "R7000"}, "less state tax credits:", deduction(p.n(r.temp1s, r.temp2s)));
-        line({"L720", "R7000"}, "less state tax refund:", deduction(p.n(r.temp1c, r.temp2c)));
+        line({L(360), R(6880)}, "8. Child care expenses: (present action)", money(p.n(r.cce1, r.cce2)));
+        line({L(720), R(7000)}, "less federal tax credits:", deduction(p.n(r.temp1f, r.temp2f)));
+        line({L(720), R(7000)}, "less state tax credits:", deduction(p.n(r.temp1s, r.temp2s)));
+        line({L(720), R(7000)}, "less state tax refund:", deduction(p.n(r.temp1c, r.temp2c)));
         std::string count;
         if (val(d[7]) != 0)
             count = "(" + rtf::text(p.in.childCareChildren) +
                     (val(p.in.childCareChildren) == 1 ? " child)" : " children)");
-        line({"L360", "R8920"}, "Net child care expenses: " + count, deduction(p.n(r.ncce1, r.ncce2)));
+        line({L(360), R(8920)}, "Net child care expenses: " + count, deduction(p.n(r.ncce1, r.ncce2)));
     }
 
     std::string& out_;
@@ -312,7 +304,7 @@ class Worksheet {
     }
 
     void sectionThree(const Form1Snapshot& s) {
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\f0\\fs20\\b III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT "
              << yearLabel() << "\\b0\\par"
              << "\\pard \\par" << kCrLf;
@@ -322,28 +314,27 @@ class Worksheet {
             return;
         }
         const double msa = figure(r_.msa.num());
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 A.\\tab Custodial parent's net monthly income: \\tab"
              << money(r_.nmi2.num()) << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8700"
+        out_ << rtf::pardStops({L(360), R(8700)})
              << "\\plain\\fs20\\f0\\tab Noncustodial parent's net monthly income:\\tab "
              << money(r_.nmi1.num()) << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tx7100"
+        out_ << rtf::pardStops({L(360), L(7100)})
              << "\\plain\\fs20\\f0 B.\\tab Number of children for whom support is sought: \\tab "
              << rtf::text(s.supportChildren) << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8850"
-             << "\\plain\\fs20\\f0 \\tab Guideline percentage\\tab "
+        out_ << rtf::pardStops({L(360), R(8850)}) << "\\plain\\fs20\\f0 \\tab Guideline percentage\\tab "
              << " " << guidelinePercent(r_.gp.num()) << "%"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8700"
+        out_ << rtf::pardStops({L(360), R(8700)})
              << "\\plain\\fs20\\f0 C.\\tab Guideline monthly amount of support\\tab " << money(msa);
         // A noncustodial income above the table's top: the amount is the table's percentage of the top.
         if (r_.maxcs.num() == 1) out_ << " (Beyond Guidelines)";
         out_ << "\\par" << kCrLf;
         recordYear(msa);
         if (s.showWeekly)
-            out_ << "\\pard \\tx360\\tqr\\tx5700"
+            out_ << rtf::pardStops({L(360), R(5700)})
                  << "\\plain\\fs20\\f0 \\tab Guideline weekly amount of support\\tab " << weekly(msa)
                  << "\\par" << kCrLf;
         owedBy(s);
@@ -364,20 +355,19 @@ class Worksheet {
         const auto children = [](const Value& count) {
             return rtf::text(count.str()) + " child" + (count.num() > 1 ? "ren" : "");
         };
-        out_ << "\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(5500), R(7200)})
              << "\\plain\\f0\\fs20 A.\\tab Petitioner's net monthly income:\\tab " << money(incomeP.num())
              << "\\par" << kCrLf;
         out_ << "\\plain\\f0\\fs20\\tab Respondent's net monthly income:\\tab\\tab " << money(incomeR.num())
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\f0\\fs20 B.\\tab Number of children for whom support is sought:  (split "
                 "custody)\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
-             << "\\plain\\f0\\fs20\\tab "
+        out_ << rtf::pardStops({L(360)}) << "\\plain\\f0\\fs20\\tab "
              << "Petitioner has " + children(childrenP) + ", Respondent has " + children(childrenR) << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx5500\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(5500), R(7200)})
              << "\\plain\\f0\\fs20\\tab Petitioner's Guideline percentage\\tab X"
              << guidelinePercent(fractionP.num()) << "%"
              << "\\par" << kCrLf;
@@ -385,10 +375,10 @@ class Worksheet {
              << guidelinePercent(fractionR.num()) << "%"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx5500"
+        out_ << rtf::pardStops({L(360), R(5500)})
              << "\\plain\\f0\\fs20 C.\\tab Petitioner's Guideline amount of support\\tab "
              << money(amountP.num()) << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx7200"
+        out_ << rtf::pardStops({L(360), R(7200)})
              << "\\plain\\f0\\fs20\\tab Respondent's Guideline amount of support\\tab "
              << money(amountR.num()) << "\\par" << kCrLf;
         const std::string owes = sp.splitowe.str();
@@ -401,8 +391,8 @@ class Worksheet {
 
     void sectionFour(const Form1Snapshot& s) {
         out_.group(form1group::Visitation);
-        out_ << "\\pard \\tx360"
-             << "\\plain\\f0\\fs20\\b IV.  EXTRAORDINARY VISITATION ADJUSTMENT " << yearLabel()
+        out_ << rtf::pardStops({L(360)}) << "\\plain\\f0\\fs20\\b IV.  EXTRAORDINARY VISITATION ADJUSTMENT "
+             << yearLabel()
              << "\\b0  \\par\\tab (only if court-ordered visitation exceeds 127 overnights per year) ";
         const std::string& band = s.visitation;
         if (band.rfind("0", 0) == 0) {
@@ -411,10 +401,10 @@ class Worksheet {
         }
         out_ << "\\par\\par " << kCrLf;
         const double msa = figure(r_.msa.num());
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 A.\\tab  Guideline amount of child support\\tab\\f2 " << money(msa)
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 B.\\tab  Number of court-ordered visitation overnights with the "
                 "non-custodial "
                 "parent: \\f2 "
@@ -423,10 +413,10 @@ class Worksheet {
         if (band.rfind("128", 0) == 0) rate = 0.15;
         if (band.rfind("148", 0) == 0) rate = 0.20;
         if (band.rfind("167", 0) == 0) rate = 0.25;
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 C.\\tab Extraordinary Visitation Adjustment Percentage:\\tab\\f2 "
              << formatNumber(rate, "#0%") << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\fs20\\f0 D.\\tab Extraordinary Visitation Adjustment:\\tab " << money(rate * msa)
              << "\\par" << kCrLf;
         double adjusted = msa - rate * msa;
@@ -438,16 +428,16 @@ class Worksheet {
             adjusted = floor;
             minimum = true;
         }
-        out_ << "\\pard \\tx360\\tqr\\tx7450"
+        out_ << rtf::pardStops({L(360), R(7450)})
              << "\\plain\\f0\\fs20 E.\\tab Guideline Monthly Amount - Adjusted\\tab " << money(adjusted)
              << "\\par" << kCrLf;
         owedBy(s);
         recordYear(adjusted);
         if (minimum)
-            out_ << "\\pard \\tx720"
+            out_ << rtf::pardStops({L(720)})
                  << "\\plain\\f0\\fs20\\tab * Minimum child support under guidelines\\par" << kCrLf;
         if (s.showWeekly)
-            out_ << "\\pard \\tx360\\tqr\\tx8700"
+            out_ << rtf::pardStops({L(360), R(8700)})
                  << "\\plain\\fs20\\f0 \\tab Guideline Weekly Amount - Adjusted\\tab " << weekly(adjusted)
                  << "\\par" << kCrLf;
         out_ << "\\par" << kCrLf;
@@ -489,26 +479,26 @@ class Worksheet {
         out_ << "\\plain\\f0\\fs20\\b V. SPECIAL FINDINGS\\b0"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 A.\\tab Income imputed to Respondent:  " << imputedR << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 \\tab Income imputed to Petitioner:  " << imputedP << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 B.\\tab Estimated income of Respondent:  " << estimatedR << "\\par\\par"
              << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 \\tab Estimated income of Petitioner:  " << estimatedP << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360"
+        out_ << rtf::pardStops({L(360)})
              << "\\plain\\fs20\\f0 C.\\tab Deviations made from Child Support Guidelines:"
              << "\\par" << kCrLf;
         if (!r_.deviations.str().empty())
-            out_ << "\\pard \\tx720"
-                 << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.deviations.str()) << "\\par" << kCrLf;
+            out_ << rtf::pardStops({L(720)}) << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.deviations.str())
+                 << "\\par" << kCrLf;
         out_ << "\\par" << kCrLf;
-        out_ << "\\pard \\tx360\\tqr\\tx8800"
+        out_ << rtf::pardStops({L(360), R(8800)})
              << "\\plain\\fs20\\f0 D.\\tab Requested amount of child support \\tab "
              << rtf::text(r_.requestedsupportamt.str()) << " per month\\par"
              << "\\par" << kCrLf;
@@ -517,7 +507,7 @@ class Worksheet {
         const double nmi2 = figure(r_.nmi2.num());
         if (s.showMedical && nmi1 != 0 && nmi2 != 0 && r_.sharedcustody.num() == 0 &&
             r_.everyotheryear.num() == 0) {
-            out_ << "\\pard \\tx360"
+            out_ << rtf::pardStops({L(360)})
                  << "\\plain\\fs20\\f0\\b VI. UNCOVERED MEDICAL EXPENSES \\b0 (after first $250 per child or "
                     "$500 "
                     "total obligation)\\par"
@@ -542,38 +532,34 @@ class Worksheet {
         const std::string rep = rtf::text(represent);
         out_ << " STATE OF IOWA, COUNTY OF " << rtf::text(upperCase(r_.county.str())) << ":   ss:"
              << "\\par\\par" << kCrLf;
-        out_ << "\\pard \\tx1080"
-             << "\\plain\\f0\\fs20\\tab I, " << rtf::text(upperCase(party))
+        out_ << rtf::pardStops({L(1080)}) << "\\plain\\f0\\fs20\\tab I, " << rtf::text(upperCase(party))
              << ", do hereby swear or affirm that the foregoing"
              << " statement is true, complete and correct as I verily believe from all"
              << " information available to me at this time.\\par\\par\\par" << kCrLf;
         out_ << " Date: __________________         __________________________________________"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx5000"
-             << "\\plain\\f0\\fs20\\tab (" << rep << ")\\par"
+        out_ << rtf::pardStops({L(5000)}) << "\\plain\\f0\\fs20\\tab (" << rep << ")\\par"
              << "\\par"
              << "\\par" << kCrLf;
-        out_ << "\\pard \\tx720"
-             << "\\plain\\f0\\fs20\\tab The undersigned attorney for the " << rep << " hereby certifies that"
+        out_ << rtf::pardStops({L(720)}) << "\\plain\\f0\\fs20\\tab The undersigned attorney for the " << rep
+             << " hereby certifies that"
              << " the foregoing Child Support Guidelines Worksheets were prepared by me"
              << " or at my direction in good faith reliance upon information available"
              << " to me at this time.\\par\\par\\par" << kCrLf;
         out_ << " Date: __________________         __________________________________________\\par" << kCrLf;
-        out_ << "\\pard \\tx4000"
-             << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.lawyername.str());
+        out_ << rtf::pardStops({L(4000)}) << "\\plain\\fs20\\f0 \\tab " << rtf::text(r_.lawyername.str());
         if (!r_.lawyerpin.str().empty()) out_ << ", PIN# " << rtf::text(r_.lawyerpin.str());
         out_ << "\\par" << kCrLf;
-        out_ << "\\pard \\tx4000"
-             << "\\plain\\fs20\\f0 \\tab "
+        out_ << rtf::pardStops({L(4000)}) << "\\plain\\fs20\\f0 \\tab "
              << "(Attorney for " << rep << ")"
              << "\\par" << kCrLf;
         if (!r_.firmname.str().empty())
-            out_ << "\\pard \\tx4000"
-                 << "\\plain\\f0\\fs20 \\tab " << rtf::text(r_.firmname.str()) << "\\par" << kCrLf;
+            out_ << rtf::pardStops({L(4000)}) << "\\plain\\f0\\fs20 \\tab " << rtf::text(r_.firmname.str())
+                 << "\\par" << kCrLf;
         out_ << "\\pard ";
         r_.firmname = s.preparingFirm;
-        out_ << "\\plain\\f0\\fs12\\par\\par\\par Prepared by " << rtf::text(s.preparingFirm) << " with "
-             << rtf::text(s.creditLine) << "\\par" << kCrLf;
+        out_ << "\\plain\\f0\\fs12\\par\\par\\par " << rtf::preparedBy(s.preparingFirm, s.creditLine)
+             << "\\par" << kCrLf;
         out_ << documentInfo(Document::Form1).closing;
     }
 

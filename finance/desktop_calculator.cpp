@@ -1,11 +1,10 @@
 #include "finance/desktop_calculator.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "shared/strings.h"
 #include "shared/xdg.h"
 
 namespace velt::finance {
@@ -13,19 +12,11 @@ namespace {
 
 constexpr const char* kTitle = "calc";
 
-bool beginsWithCalc(const std::string& title) {
-    const std::string prefix = kTitle;
-    if (title.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), title.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 std::optional<std::string> calculatorWindow(const std::vector<std::string>& titles) {
     for (const std::string& title : titles)
         if (title == kTitle) return title;
     for (const std::string& title : titles)
-        if (beginsWithCalc(title)) return title;
+        if (lowerCase(title).starts_with(kTitle)) return title;
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "finance/finance_engine.h"
 #include "mainscreen/main_window.h"
 #include "shared/numbers.h"
+#include "shared/strings.h"
 #include "ui/dialogs.h"
 
 namespace velt {
@@ -39,12 +40,6 @@ const Endings kMonthsEndings{kCancelled, kCancelled, false, true, true};
 const Endings kInterestOwedEndings{kCancelled, kCancelled, false, true, false};
 const Endings kRateEndings{std::string(kCancelled) + " 0", std::string(kCancelled) + " ", true, false, false};
 const Endings kSavingsEndings{kCancelled, kCancelled, false, true, true};
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // One question's dialogue with the user (the boxes, the zero test, the endings).
 class Dialogue {
@@ -197,7 +192,7 @@ void Finance::leaveTable() {
 void Finance::monthlyPayment() {
     Dialogue d(*this, kPaymentEndings);
     List1.clear();
-    if (!d.introduce(upper(Command9.caption()),
+    if (!d.introduce(upperCase(Command9.caption()),
                      "This program returns monthly payments of an equal value on a debt or loan.\r\r"
                      "Afterwards, you will be offered a breakdown of principal and interest.\r\r"
                      "You provide the amount of the debt or loan, the annual interest percentage rate, the "
@@ -237,7 +232,7 @@ void Finance::monthlyPayment() {
 
 void Finance::monthsToRepay() {
     Dialogue d(*this, kMonthsEndings);
-    if (!d.introduce(upper(Command7.caption()),
+    if (!d.introduce(upperCase(Command7.caption()),
                      "This program returns the number of periods over which payments must be made to pay "
                      "off a debt or loan.\r\r"
                      "You will need to provide the interest percentage rate per period, the payment, and "
@@ -264,7 +259,7 @@ void Finance::monthsToRepay() {
 
 void Finance::interestOwed() {
     Dialogue d(*this, kInterestOwedEndings);
-    if (!d.introduce(upper(Command4.caption()),
+    if (!d.introduce(upperCase(Command4.caption()),
                      "This program calculates how much of a payment is interest when all the payments are of "
                      "equal value.\r\r"
                      "You must provide the interest percentage rate per period, the payment period for which "
@@ -325,7 +320,7 @@ void Finance::interestRate() {
 
 void Finance::futureValue() {
     Dialogue d(*this, kSavingsEndings);
-    if (!d.introduce(upper(Command1.caption()),
+    if (!d.introduce(upperCase(Command1.caption()),
                      "This example returns the future value of an investment given the percentage rate that "
                      "accrues per period, the total number of payments, the payment, "
                      "the current value of the investment, and whether the payment is made at the beginning "
@@ -352,7 +347,7 @@ void Finance::futureValue() {
 
 void Finance::depreciation() {
     Dialogue d(*this, kSavingsEndings);
-    if (!d.introduce(upper(Command3.caption()),
+    if (!d.introduce(upperCase(Command3.caption()),
                      "This program returns the depreciation of an asset using the Double Declining Balance "
                      "method, Straight Line depreciation and the 'Sum-Of-Years' method. \r\r"
                      "You will need to provide the initial cost, the salvage value at the end of the asset's "

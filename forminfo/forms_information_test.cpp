@@ -13,10 +13,10 @@
 #include "clientfiles/client_files.h"
 #include "forminfo/topic_panels.h"
 #include "mainscreen/clear_case.h"
-#include "mainscreen/custodial_colour.h"
 #include "mainscreen/remembered_lines.h"
 #include "shared/folders.h"
 #include "shared/text_file.h"
+#include "ui/custodial_colour.h"
 #include "ui/user.h"
 
 namespace velt {

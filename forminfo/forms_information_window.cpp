@@ -8,11 +8,11 @@
 #include "forminfo/child_entry.h"
 #include "forminfo/date_mask.h"
 #include "forminfo/lawyer_list_window.h"
-#include "mainscreen/custodial_colour.h"
 #include "mainscreen/main_window.h"
 #include "shared/settings.h"
 #include "shared/stored_colour.h"
 #include "shared/strings.h"
+#include "ui/custodial_colour.h"
 #include "ui/dialogs.h"
 
 namespace velt {

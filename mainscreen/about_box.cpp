@@ -1,6 +1,6 @@
 #include "mainscreen/about_box.h"
 
-#include "mainscreen/window_layout.h"
+#include "ui/control_layout.h"
 
 namespace velt {
 namespace {

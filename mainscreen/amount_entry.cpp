@@ -1,6 +1,6 @@
 // Amount entry and the pay periods, the choice lists and check boxes that recalculate, the result
 // label and the pension calculation of the main window.
-#include "mainscreen/amount_entry.h"
+#include "mainscreen/main_window.h"
 
 #include <array>
 #include <cctype>
@@ -8,10 +8,10 @@
 
 #include "calculation/input_tables.h"
 #include "calculation/wage_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/numbers.h"
+#include "shared/strings.h"
 #include "ui/dialogs.h"
-#include "ui/text.h"
+#include "ui/numeric_entry.h"
 
 namespace velt {
 
@@ -168,7 +168,7 @@ void Form1::leaveAmount(ui::TextBox& box) {
 }
 
 void Form1::openPeriods(ui::TextBox& box) {
-    m1 = ui::text::lower(box.name());
+    m1 = lowerCase(box.name());
     placePeriods();
     // Above every other control of the window while it shows, whichever column it opens beside.
     List3.zOrder(0);
@@ -241,7 +241,7 @@ void Form1::period() {
     const int number = fieldNumber(m1.str());
     if (number > 0) {
         for (ui::TextBox* box : amountFields())
-            if (ui::text::lower(box->name()) == m1.str()) field = box;
+            if (lowerCase(box->name()) == m1.str()) field = box;
     }
     if (field) {
         double amount = val(field->text());

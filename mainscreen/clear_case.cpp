@@ -31,13 +31,7 @@ void emptyPartyFields(CaseRecord& record) {
 }
 
 void resetAffidavit(Form2& affidavit, AffidavitLists& lists) {
-    const char* defaults[] = {"Joint", "No",  "Family Dwelling", "January", "1st", "2007", "January",
-                              "1st",   "2007"};
-    std::vector<ui::ComboBox*> combos = affidavit.combos();
-    for (size_t i = 0; i < combos.size(); ++i)
-        combos[i]->setText(defaults[i]);
-    for (ui::TextBox* box : affidavit.boxes())
-        box->setText("");
+    affidavit.clearInputs();
     for (ui::ListBox* items : {&affidavit.List2, &affidavit.List3, &affidavit.List4})
         items->clear();
     for (Value* flag : affidavit.tipsFlags())

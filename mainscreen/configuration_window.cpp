@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "documents/document_window.h"
-#include "mainscreen/custodial_colour.h"
 #include "mainscreen/desktop_icon.h"
 #include "mainscreen/outside_programs.h"
-#include "mainscreen/window_layout.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
+#include "ui/control_layout.h"
+#include "ui/custodial_colour.h"
 #include "ui/dialogs.h"
 
 namespace velt {

@@ -10,7 +10,7 @@
 #include "documents/document_window.h"
 #include "finance/finance_window.h"
 #include "forminfo/forms_information_window.h"
-#include "mainscreen/window_layout.h"
+#include "ui/control_layout.h"
 #include "ui/dialogs.h"
 #include "ui/user.h"
 

@@ -20,12 +20,12 @@
 #include "mainscreen/clear_case.h"
 #include "mainscreen/configuration_window.h"
 #include "mainscreen/content_list.h"
-#include "mainscreen/custodial_colour.h"
 #include "mainscreen/exit_steps.h"
-#include "mainscreen/help.h"
 #include "mainscreen/startup.h"
-#include "mainscreen/window_layout.h"
+#include "shared/help_file.h"
 #include "shared/sample_tables.h"
+#include "ui/control_layout.h"
+#include "ui/custodial_colour.h"
 #include "ui/dialogs.h"
 
 namespace velt {

@@ -7,10 +7,10 @@
 #include "mainscreen/configuration_window.h"
 #include "mainscreen/outside_programs.h"
 #include "mainscreen/web_address.h"
-#include "mainscreen/window_layout.h"
 #include "shared/numbers.h"
 #include "shared/settings.h"
 #include "shared/update_installer.h"
+#include "ui/control_layout.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 

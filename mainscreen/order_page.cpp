@@ -2,7 +2,7 @@
 
 #include "mainscreen/outside_programs.h"
 #include "mainscreen/web_address.h"
-#include "mainscreen/window_layout.h"
+#include "ui/control_layout.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 

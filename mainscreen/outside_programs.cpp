@@ -1,15 +1,15 @@
 #include "mainscreen/outside_programs.h"
 
 #include "shared/folders.h"
+#include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/desktop.h"
 #include "ui/screen.h"
-#include "ui/text.h"
 
 namespace velt {
 
 std::string outsideProgramPath(const std::string& programFolder, std::string_view name) {
-    if (name.size() > 4 && ui::text::lower(name).ends_with(".exe")) name.remove_suffix(4);
+    if (name.size() > 4 && lowerCase(name).ends_with(".exe")) name.remove_suffix(4);
     return withSeparator(programFolder) + std::string(name);
 }
 

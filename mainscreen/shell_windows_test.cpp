@@ -20,7 +20,6 @@
 #include "forminfo/topic_panels.h"
 #include "mainscreen/about_box.h"
 #include "mainscreen/configuration_window.h"
-#include "mainscreen/custodial_colour.h"
 #include "mainscreen/desktop_icon.h"
 #include "mainscreen/online_menu.h"
 #include "mainscreen/order_page.h"
@@ -28,6 +27,7 @@
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"
+#include "ui/custodial_colour.h"
 #include "ui/user.h"
 
 namespace velt {

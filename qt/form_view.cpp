@@ -20,8 +20,8 @@
 #include <cmath>
 
 #include "qt/keys.h"
+#include "shared/strings.h"
 #include "ui/screen.h"
-#include "ui/text.h"
 #include "ui/user.h"
 
 namespace qtview {
@@ -316,7 +316,7 @@ void FormView::applyFont(Item& item) {
     QFont font = item.widget ? item.widget->font() : QFont();
     const bool dialogFace = c.fontName() == "MS Sans Serif";
     // Courier New stands for a fixed-pitch font whose columns line up (the child lines, the lawyers).
-    if (ui::text::lower(c.fontName()) == "courier new")
+    if (velt::lowerCase(c.fontName()) == "courier new")
         font.setFamilies({q(c.fontName()), "Liberation Mono", "DejaVu Sans Mono"});
     else if (dialogFace)
         font.setFamilies({"Liberation Sans", "DejaVu Sans"});

@@ -10,6 +10,9 @@ namespace velt {
 // Windows-1252 code page (ü becomes Ü, š becomes Š); others stay as they are
 // (ß and µ have no capital there).
 std::string upperCase(std::string text);
+// The text with the letters A to Z in small letters, others as they are: for the case-blind
+// comparisons of names, list items and addresses.
+std::string lowerCase(std::string_view text);
 
 // The text without its leading and trailing blanks.
 std::string trimBlanks(std::string_view text);

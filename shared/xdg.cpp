@@ -113,10 +113,7 @@ std::optional<Groups> readGroups(const fs::path& file) {
 std::vector<std::string> currentDesktops() {
     std::vector<std::string> out;
     for (const fs::path& name : folderList(environment("XDG_CURRENT_DESKTOP"), "")) {
-        std::string text = name.string();
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        out.push_back(text);
+        out.push_back(lowerCase(name.string()));
     }
     return out;
 }

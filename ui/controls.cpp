@@ -7,10 +7,10 @@
 #include <iterator>
 #include <optional>
 
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "ui/form.h"
 #include "ui/screen.h"
-#include "ui/text.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ std::vector<std::string>& drives() {
 
 // The order of sorted lists: blind to the case of letters.
 bool sortsBefore(const std::string& a, const std::string& b) {
-    return text::lower(a) < text::lower(b);
+    return velt::lowerCase(a) < velt::lowerCase(b);
 }
 
 std::string plainFolder(const std::string& folder) {
@@ -51,7 +51,7 @@ TextBox::TextBox(Form& form, std::string name) : Control(form, std::move(name), 
 void TextBox::setText(const std::string& text) {
     if (text_ == text) return;
     text_ = text;
-    selStart_ = text::length(text_);
+    selStart_ = velt::characterCount(text_);
     selLength_ = 0;
     caretAtStart_ = false;
     undo_.reset();
@@ -98,7 +98,7 @@ void TextBox::setBorderStyle(int style) {
 }
 
 void TextBox::setSelStart(int start) {
-    start = std::clamp(start, 0, text::length(text_));
+    start = std::clamp(start, 0, velt::characterCount(text_));
     if (selStart_ == start && selLength_ == 0) return;
     selStart_ = start;
     selLength_ = 0;
@@ -107,7 +107,7 @@ void TextBox::setSelStart(int start) {
 }
 
 void TextBox::setSelLength(int length) {
-    length = std::clamp(length, 0, text::length(text_) - selStart_);
+    length = std::clamp(length, 0, velt::characterCount(text_) - selStart_);
     if (selLength_ == length) return;
     selLength_ = length;
     caretAtStart_ = false;
@@ -115,8 +115,8 @@ void TextBox::setSelLength(int length) {
 }
 
 std::string TextBox::selText() const {
-    size_t from = text::offset(text_, selStart_);
-    size_t to = text::offset(text_, selStart_ + selLength_);
+    size_t from = velt::characterOffset(text_, selStart_);
+    size_t to = velt::characterOffset(text_, selStart_ + selLength_);
     return text_.substr(from, to - from);
 }
 
@@ -125,10 +125,10 @@ void TextBox::setSelText(const std::string& text) {
 }
 
 bool TextBox::replaceSelection(const std::string& text) {
-    size_t from = text::offset(text_, selStart_);
-    size_t to = text::offset(text_, selStart_ + selLength_);
+    size_t from = velt::characterOffset(text_, selStart_);
+    size_t to = velt::characterOffset(text_, selStart_ + selLength_);
     std::string updated = text_.substr(0, from) + text + text_.substr(to);
-    int caret = selStart_ + text::length(text);
+    int caret = selStart_ + velt::characterCount(text);
     bool textChanged = updated != text_;
     text_ = std::move(updated);
     selStart_ = caret;
@@ -345,7 +345,7 @@ void ComboBox::setStyle(int style) {
 void ComboBox::setText(const std::string& text) {
     if (text_ != text) {
         text_ = text;
-        selStart_ = text::length(text_);
+        selStart_ = velt::characterCount(text_);
         selLength_ = 0;
         changed(Property::Text);
     }
@@ -358,7 +358,7 @@ void ComboBox::setText(const std::string& text) {
 }
 
 void ComboBox::setSelStart(int start) {
-    start = std::clamp(start, 0, text::length(text_));
+    start = std::clamp(start, 0, velt::characterCount(text_));
     if (selStart_ == start && selLength_ == 0) return;
     selStart_ = start;
     selLength_ = 0;
@@ -366,17 +366,17 @@ void ComboBox::setSelStart(int start) {
 }
 
 void ComboBox::setSelLength(int length) {
-    length = std::clamp(length, 0, text::length(text_) - selStart_);
+    length = std::clamp(length, 0, velt::characterCount(text_) - selStart_);
     if (selLength_ == length) return;
     selLength_ = length;
     changed(Property::Selection);
 }
 
 bool ComboBox::replaceSelection(const std::string& text) {
-    size_t from = text::offset(text_, selStart_);
-    size_t to = text::offset(text_, selStart_ + selLength_);
+    size_t from = velt::characterOffset(text_, selStart_);
+    size_t to = velt::characterOffset(text_, selStart_ + selLength_);
     std::string updated = text_.substr(0, from) + text + text_.substr(to);
-    int caret = selStart_ + text::length(text);
+    int caret = selStart_ + velt::characterCount(text);
     if (updated == text_) return false;
     text_ = std::move(updated);
     selStart_ = caret;
@@ -397,7 +397,7 @@ void ComboBox::selectionChanged() {
     std::string t = listIndex_ >= 0 ? items_[listIndex_] : (editable() ? text_ : std::string());
     if (t == text_) return;
     text_ = t;
-    selStart_ = text::length(text_);
+    selStart_ = velt::characterCount(text_);
     selLength_ = 0;
     changed(Property::Text);
 }

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "shared/strings.h"
 #include "ui/screen.h"
-#include "ui/text.h"
 
 namespace ui {
 
@@ -34,7 +34,7 @@ bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 0x80 || y >= 0x80) return text::lower(a) == text::lower(b);
+        if (x >= 0x80 || y >= 0x80) return velt::lowerCase(a) == velt::lowerCase(b);
         if (std::tolower(x) != std::tolower(y)) return false;
     }
     return true;

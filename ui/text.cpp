@@ -2,20 +2,6 @@
 
 namespace ui::text {
 
-int length(std::string_view s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-size_t offset(std::string_view s, int index) {
-    size_t pos = 0;
-    for (int i = 0; i < index && pos < s.size(); ++i)
-        next(s, pos);
-    return pos;
-}
-
 int next(std::string_view s, size_t& pos) {
     if (pos >= s.size()) return -1;
     unsigned char c = s[pos++];
@@ -43,13 +29,6 @@ std::string encode(int cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-    return out;
-}
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

@@ -1,19 +1,13 @@
 #pragma once
-// Character positions in UTF-8 text, for carets, selections and length limits.
+// The code points of UTF-8 text, one at a time, and back (counting and offsets: shared/strings.h).
 
 #include <string>
 #include <string_view>
 
 namespace ui::text {
 
-// Number of characters (code points).
-int length(std::string_view s);
-// Byte offset of character `index` (clamped to the text).
-size_t offset(std::string_view s, int index);
 // The code points of s, one at a time: returns the next one and advances pos; -1 at the end.
 int next(std::string_view s, size_t& pos);
 std::string encode(int codePoint);
-// Lower case of ASCII letters, for the case-blind comparisons of names and list items.
-std::string lower(std::string_view s);
 
 }  // namespace ui::text

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
@@ -82,11 +83,11 @@ void selectAll(Control& c) {
     if (c.kind() == Kind::TextBox) {
         auto& box = static_cast<TextBox&>(c);
         box.setSelStart(0);
-        box.setSelLength(text::length(box.text()));
+        box.setSelLength(velt::characterCount(box.text()));
     } else if (c.kind() == Kind::ComboBox) {
         auto& box = static_cast<ComboBox&>(c);
         box.setSelStart(0);
-        box.setSelLength(text::length(box.text()));
+        box.setSelLength(velt::characterCount(box.text()));
     }
 }
 
@@ -123,7 +124,7 @@ int itemStartingWith(const ItemList& list, int ch, int from) {
     for (int step = 1; step <= n; ++step) {
         int i = ((from < 0 ? -1 : from) + step) % n;
         const std::string& item = list.items()[i];
-        if (!item.empty() && text::lower(item.substr(0, 1))[0] == wanted) return i;
+        if (!item.empty() && velt::lowerCase(item.substr(0, 1))[0] == wanted) return i;
     }
     return -1;
 }
@@ -168,7 +169,7 @@ void ownKeyDown(Control& c, int keyCode, int shiftState) {
         }
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(c);
-            int len = text::length(box.text());
+            int len = velt::characterCount(box.text());
             const bool moves =
                 keyCode == key::Left || keyCode == key::Right || keyCode == key::Home || keyCode == key::End;
             if (moves && (shiftState & shift::Shift)) {
@@ -253,7 +254,7 @@ void ownCharacter(Control& c, int ch) {
             } else {
                 insert = text::encode(ch);
             }
-            int after = text::length(box.text()) - box.selLength() + text::length(insert);
+            int after = velt::characterCount(box.text()) - box.selLength() + velt::characterCount(insert);
             if (box.maxLength() > 0 && after > box.maxLength()) return;
             Access::replace(box, insert, true);
             return;
@@ -414,7 +415,7 @@ bool paste(TextBox& box, const std::string& pasted) {
     Form& form = box.form();
     std::string accepted;
     int refused = 0;  // the first character that cannot be stored
-    int room = box.maxLength() > 0 ? box.maxLength() - (text::length(box.text()) - box.selLength())
+    int room = box.maxLength() > 0 ? box.maxLength() - (velt::characterCount(box.text()) - box.selLength())
                                    : std::numeric_limits<int>::max();
     size_t pos = 0;
     for (int ch = text::next(s, pos); ch >= 0 && room > 0; ch = text::next(s, pos)) {

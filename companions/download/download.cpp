@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "shared/strings.h"
 #include "shared/text_file.h"
 
 namespace velt {
@@ -43,11 +44,6 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using Url = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::optional<std::string> part(CURLU* url, CURLUPart which, unsigned flags = 0) {
     char* text = nullptr;
@@ -198,8 +194,8 @@ std::optional<AddressParts> addressParts(const std::string& address) {
     AddressParts parts;
     auto scheme = part(url.get(), CURLUPART_SCHEME);
     if (!scheme) return std::nullopt;
-    parts.scheme = lower(*scheme);
-    parts.host = lower(part(url.get(), CURLUPART_HOST).value_or(""));
+    parts.scheme = lowerCase(*scheme);
+    parts.host = lowerCase(part(url.get(), CURLUPART_HOST).value_or(""));
     const std::string port = part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT).value_or("0");
     parts.port = std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }) &&
                          !port.empty() && port.size() < 6

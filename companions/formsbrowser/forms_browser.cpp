@@ -4,10 +4,10 @@
 
 #include "companions/download/download.h"
 #include "companions/formsbrowser/links.h"
+#include "shared/strings.h"
 #include "shared/text_file.h"
 #include "shared/web_address.h"
 #include "ui/desktop.h"
-#include "ui/text.h"
 
 namespace velt {
 
@@ -174,7 +174,7 @@ void FormsBrowserForm::followLink(const std::string& link) {
         return;
     }
     // A mail address is no address of a page: it goes to the desktop's mail program as it stands.
-    if (ui::text::lower(link.substr(0, 7)) == "mailto:") {
+    if (lowerCase(link.substr(0, 7)) == "mailto:") {
         desktop().openUrl(link);
         return;
     }

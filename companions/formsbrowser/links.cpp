@@ -6,19 +6,11 @@
 #include <vector>
 
 #include "companions/download/download.h"
+#include "shared/strings.h"
 #include "shared/text_file.h"
 
 namespace velt {
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 std::string withoutFragment(const std::string& address) {
     return address.substr(0, address.find('#'));
@@ -50,15 +42,15 @@ bool validUtf8(std::string_view bytes) {
 }  // namespace
 
 LinkAction classifyLink(const std::string& link, const std::string& page, const std::string& server) {
-    if (lower(link).rfind("mailto:", 0) == 0) return LinkAction::OpenOutside;
+    if (lowerCase(link).starts_with("mailto:")) return LinkAction::OpenOutside;
     const auto target = addressParts(link);
     if (!target) return LinkAction::Ignore;
     if (target->scheme != "http" && target->scheme != "https") return LinkAction::Ignore;
     if (link.find('#') != std::string::npos && withoutFragment(link) == withoutFragment(page))
         return LinkAction::SamePage;
     const auto home = addressParts(server);
-    const std::string path = lower(target->path);
-    const bool html = endsWith(path, ".htm") || endsWith(path, ".html") || endsWith(path, "/");
+    const std::string path = lowerCase(target->path);
+    const bool html = path.ends_with(".htm") || path.ends_with(".html") || path.ends_with("/");
     if (home && html && target->scheme == home->scheme && target->host == home->host &&
         target->port == home->port)
         return LinkAction::ShowHere;
@@ -92,7 +84,7 @@ std::optional<std::string> pageBeyondBounds(std::string_view html) {
             ++i;
             continue;
         }
-        const std::string name = lower(std::string(html.substr(nameStart, at - nameStart)));
+        const std::string name = lowerCase(html.substr(nameStart, at - nameStart));
         // The end of the tag, past quoted attribute values.
         char quote = 0;
         while (at < html.size() && (quote || html[at] != '>')) {

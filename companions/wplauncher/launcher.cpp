@@ -44,16 +44,6 @@ std::string absolute(const std::string& file, const std::string& folder) {
     return !file.empty() && file.front() == '/' ? file : folder + file;
 }
 
-// Whether the name's last three letters are the extension, in either case.
-bool endsIn(const std::string& name, const std::string& extension) {
-    if (name.size() < 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        const char c = name[name.size() - 3 + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != extension[i]) return false;
-    }
-    return true;
-}
-
 // The first line of the choice file; nothing when it is missing or holds no line at all.
 std::optional<std::string> choiceLine(const std::string& folder) {
     const std::optional<std::string> bytes = readBytes(folder + kChoiceFile, kSettingsFileLimit);
@@ -124,11 +114,11 @@ void wordperfect(const Launcher& launcher) {
         const Association found = findExecutable(probe, launcher.currentFolder, documentPath);
         switch (found.code) {
             case kNoAssociation: {
-                if (!endsIn(probe, "rtf") && !endsIn(probe, "doc")) {
+                if (!lowerCase(probe).ends_with("rtf") && !lowerCase(probe).ends_with("doc")) {
                     message(launcher, "No compatible word processer found.  Giving up.");
                     return;
                 }
-                probe = endsIn(probe, "rtf") ? "vltprint.doc" : "vltprint.wpd";
+                probe = lowerCase(probe).ends_with("rtf") ? "vltprint.doc" : "vltprint.wpd";
                 if (!replaceFile(launcher.currentFolder + probe, "\r\n")) return chooserPath(launcher);
                 continue;
             }

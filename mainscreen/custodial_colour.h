@@ -1,4 +1,0 @@
-#pragma once
-// The custodial colour of the windows (ui/custodial_colour.h).
-
-#include "ui/custodial_colour.h"
