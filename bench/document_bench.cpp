@@ -25,8 +25,8 @@
 
 namespace {
 
-void LayoutAndPaintEveryPage(benchmark::State& state) {
-    const std::string rtf = velt::sampleDocument();
+// The document laid out and every page painted, as printing it does.
+void layOutAndPaint(benchmark::State& state, const std::string& rtf) {
     QImage page(816, 1056, QImage::Format_RGB32);  // Letter at 96 dpi
     int pages = 0;
     for (auto _ : state) {
@@ -41,6 +41,10 @@ void LayoutAndPaintEveryPage(benchmark::State& state) {
         benchmark::DoNotOptimize(page.constBits());
     }
     state.counters["pages"] = pages;
+}
+
+void LayoutAndPaintEveryPage(benchmark::State& state) {
+    layOutAndPaint(state, velt::sampleDocument());
 }
 BENCHMARK(LayoutAndPaintEveryPage)->Unit(benchmark::kMillisecond);
 
@@ -62,21 +66,7 @@ std::string longDocument(int pages) {
 }
 
 void LayOutAndPaintALongDocument(benchmark::State& state) {
-    const std::string rtf = longDocument(static_cast<int>(state.range(0)));
-    QImage page(816, 1056, QImage::Format_RGB32);
-    int pages = 0;
-    for (auto _ : state) {
-        const qtview::PageLayout layout(rtf);
-        pages = layout.pageCount();
-        for (int i = 0; i < pages; ++i) {
-            page.fill(Qt::white);
-            QPainter painter(&page);
-            painter.scale(96.0 / 1440.0, 96.0 / 1440.0);
-            layout.paintPage(painter, i);
-        }
-        benchmark::DoNotOptimize(page.constBits());
-    }
-    state.counters["pages"] = pages;
+    layOutAndPaint(state, longDocument(static_cast<int>(state.range(0))));
 }
 BENCHMARK(LayOutAndPaintALongDocument)->Arg(1500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -24,6 +24,7 @@
 #include "qt/rich_text_binder.h"
 #include "qt/rich_text_pages.h"
 #include "qt/screen_view.h"
+#include "qt/testing/long_document.h"
 #include "qt/testing/shots.h"
 #include "shared/folders.h"
 #include "shared/testing/temp_folder.h"
@@ -68,19 +69,7 @@ class PrintingDesktop : public ui::testing::RecordingDesktop {
     qtview::QtRichTextPages pages_;
 };
 
-// A document of `pages` pages of plain paragraphs.
-std::string longDocument(int pages) {
-    std::string rtf =
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
-        "\\margl1440\\margr1440\\margt1440\\margb900\\sectd \\sbknone\\fs20 ";
-    for (int page = 0; page < pages; ++page) {
-        for (int line = 0; line < 50; ++line)
-            rtf += "\\pard\\plain\\f0\\fs20 Paragraph " + std::to_string(line + 1) + " of page " +
-                   std::to_string(page + 1) + "\\par ";
-        if (page + 1 < pages) rtf += "\\page ";
-    }
-    return rtf + "}";
-}
+using qtview::testing::longDocument;
 
 // The user at the progress dialog that shows during long work: its picture saved once into
 // `picture`, then a click on Cancel. The labels seen are kept.

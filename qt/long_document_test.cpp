@@ -15,6 +15,7 @@
 
 #include "qt/rich_text_binder.h"
 #include "qt/rich_text_pages.h"
+#include "qt/testing/long_document.h"
 #include "shared/testing/temp_folder.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -27,19 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `pages` pages of plain paragraphs, each but the last ended by a hard page break.
-std::string longDocument(int pages) {
-    std::string rtf =
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
-        "\\margl1440\\margr1440\\margt1440\\margb900\\sectd \\sbknone\\fs20 ";
-    for (int page = 0; page < pages; ++page) {
-        for (int line = 0; line < 50; ++line)
-            rtf += "\\pard\\plain\\f0\\fs20 Paragraph " + std::to_string(line + 1) + " of page " +
-                   std::to_string(page + 1) + "\\par ";
-        if (page + 1 < pages) rtf += "\\page ";
-    }
-    return rtf + "}";
-}
+using qtview::testing::longDocument;
 
 class Viewer : public ui::Form {
   public:
