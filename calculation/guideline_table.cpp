@@ -15,13 +15,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "shared/guideline_chart.h"
+
 namespace velt::calculation {
 namespace {
 
-constexpr int kMaxRecords = 64;
-constexpr size_t kRecordSize = 15;
-constexpr std::array<double, 13> kPayerBounds = {600,  700,  800,  900,  1000, 2000, 3000,
-                                                 4000, 5000, 6000, 7000, 8000, 9000};
+constexpr int kMaxRecords = static_cast<int>(kChartRecords);
+constexpr size_t kRecordSize = kChartRecordSize;
+constexpr const auto& kPayerBounds = kChartPayerBounds;
 
 // The leading number of a field: blanks skipped, an optional sign, digits with at most one point.
 double fieldNumber(const char* p, const char* end) {
