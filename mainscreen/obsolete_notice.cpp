@@ -35,9 +35,8 @@ void checkobsolete(ui::Dialogs& dialogs, ui::Desktop& desktop, const std::string
     if (answer != ui::Answer::Yes) return;
     // A site that cannot be opened is said so, as the online menu's link says it.
     if (!netlaunch(desktop, addresses.site))
-        dialogs.msgBox("Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
-                           siteName(addresses),
-                       ui::Buttons::OK, ui::Icon::None, 0, "Veltrane 2007 - Internet Support");
+        dialogs.msgBox(browserUnavailable(addresses), ui::Buttons::OK, ui::Icon::None, 0,
+                       "Veltrane 2007 - Internet Support");
 }
 
 }  // namespace velt

@@ -95,9 +95,7 @@ void Form14::freeLegalForms() {
 void Form14::webSite() {
     const WebAddresses addresses = webAddresses(windows_.folder());
     if (!netlaunch(desktop(), addresses.site))
-        dialogs().msgBox("Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
-                             siteName(addresses),
-                         ui::Buttons::OK, ui::Icon::None, 0, kInternetSupport);
+        dialogs().msgBox(browserUnavailable(addresses), ui::Buttons::OK, ui::Icon::None, 0, kInternetSupport);
 }
 
 void Form14::autoUpdateClicked() {

@@ -111,9 +111,8 @@ void Form18::orderForm() {
 }
 
 void Form18::browserMissing(const char* title) {
-    dialogs().msgBox("Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
-                         siteName(webAddresses(windows_.folder())),
-                     ui::Buttons::OK, ui::Icon::None, 0, title);
+    dialogs().msgBox(browserUnavailable(webAddresses(windows_.folder())), ui::Buttons::OK, ui::Icon::None, 0,
+                     title);
 }
 
 }  // namespace velt

@@ -96,9 +96,8 @@ void helpaccesserror(Windows& windows) {
     if (answer == ui::Answer::Yes) {
         const WebAddresses addresses = webAddresses(windows.folder());
         if (!netlaunch(windows.screen().desktop(), addresses.site + "/help/permissions.htm")) {
-            dialogs.msgBox("Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
-                               siteName(addresses) + " and clicking HELP",
-                           ui::Buttons::OK, ui::Icon::None, 0, "Veltrane 2007 - Internet Support");
+            dialogs.msgBox(browserUnavailable(addresses) + " and clicking HELP", ui::Buttons::OK,
+                           ui::Icon::None, 0, "Veltrane 2007 - Internet Support");
             return;
         }
     }

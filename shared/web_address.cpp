@@ -28,4 +28,9 @@ std::string siteName(const WebAddresses& addresses) {
     return scheme == std::string::npos ? addresses.site : addresses.site.substr(scheme + 3);
 }
 
+std::string browserUnavailable(const WebAddresses& addresses) {
+    return "Unable to load your internet browser.\r\rHowever, you can find us by visiting " +
+           siteName(addresses);
+}
+
 }  // namespace velt

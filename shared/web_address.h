@@ -18,5 +18,8 @@ WebAddresses webAddresses(const std::string& programFolder);
 
 // The site's name as the notices show it: the address without its scheme ("www.veltrane.example").
 std::string siteName(const WebAddresses& addresses);
+// The message shown when the desktop cannot open the site: "Unable to load your internet browser."
+// and where the user finds the site.
+std::string browserUnavailable(const WebAddresses& addresses);
 
 }  // namespace velt
