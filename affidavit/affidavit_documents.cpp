@@ -3,8 +3,10 @@
 #include "affidavit/affidavit_window.h"
 #include "documents/document_window.h"
 #include "documents/preview_window.h"
-#include "mainscreen/main_window.h"
+#include "shared/input_tables.h"
 #include "ui/desktop.h"
+#include "ui/dialogs.h"
+#include "ui/screen.h"
 
 namespace velt {
 namespace {
@@ -34,14 +36,15 @@ bool showInPreview(Windows& windows, const std::string& file,
 // Builds a document; false after a failure, which has been reported.
 bool build(Windows& windows, Document document, const Generator& generator) {
     Form5& documents = windows.form5();
-    documents.v = documentInfo(document).code;
+    CaseRecord& record = windows.record();
+    record.v = documentInfo(document).code;
     DocumentBuilder builder;
     const DocumentRun run = runGenerator(generator, builder);
     if (run.outcome == DocumentRun::Outcome::Failed) {
         documents.documenterror(document, run.error, run.group);
         return false;
     }
-    documents.fhh = builder.text;
+    record.fhh = builder.text;
     return true;
 }
 
@@ -63,10 +66,14 @@ AffidavitCase affidavitCase(Windows& windows) {
     in.ficatax1 = r.ficatax1.num(), in.ficatax2 = r.ficatax2.num(), in.pe1 = r.pe1.num(),
     in.pe2 = r.pe2.num();
     in.ncce1 = r.ncce1.num(), in.ncce2 = r.ncce2.num(), in.add1 = r.add1.num(), in.add2 = r.add2.num();
-    Form1& main = windows.form1();
-    for (int n = 1; n <= 36; ++n)
-        in.mainText[static_cast<size_t>(n)] = boxText(main, "Text" + std::to_string(n));
-    in.firmname = main.firmname.str();
+    const CaseInputs inputs = windows.caseInputs();
+    for (const InputRow<MainInputs>& row : form1Inputs()) {
+        if (row.kind != InputKind::Text || !row.text || !std::string_view(row.name).starts_with("Text"))
+            continue;
+        const int n = std::atoi(row.name + 4);
+        if (n >= 1 && n <= 36) in.mainText[static_cast<size_t>(n)] = inputs.Form1.*row.text;
+    }
+    in.firmname = inputs.firmname;
     Form2& affidavit = windows.form2();
     for (int n = 1; n <= 9; ++n)
         in.combo[static_cast<size_t>(n)] = boxText(affidavit, "Combo" + std::to_string(n));
@@ -88,16 +95,26 @@ void dofinancialaffidavit(Windows& windows) {
                [&](DocumentBuilder& out) { financialAffidavit(in, out, totals); }))
         return;
     Form5& documents = windows.form5();
-    documents.totalassets = totals.totalassets;
-    documents.totalex = totals.totalex;
+    CaseRecord& record = windows.record();
+    record.totalassets = totals.totalassets;
+    record.totalex = totals.totalex;
     // A file that cannot be written (in use, or a folder of that name) gives way to a time-stamped one.
     std::string file = kAffidavitFile;
     bool written = false;
     for (int attempt = 0; attempt < kNameTries && !written; ++attempt) {
         if (attempt > 0) file = timeStampedAffidavitName(windows.timeOfDay());
-        written = static_cast<bool>(writeTemporaryDocument(windows.folder(), file, documents.fhh.str()));
+        written = static_cast<bool>(writeTemporaryDocument(windows.folder(), file, record.fhh.str()));
     }
     if (!written || !showInPreview(windows, file, {})) documents.helpviewing();
+}
+
+void missinginfo(Windows& windows) {
+    Form2& affidavit = windows.form2();
+    const AffidavitDates dates{affidavit.Combo4.text(), affidavit.Combo5.text(), affidavit.Combo7.text(),
+                               affidavit.Combo8.text()};
+    const MissingInfoInput in =
+        missingInfoInput(windows.caseInputs(), windows.record(), dates, windows.form5().sampleTables());
+    windows.screen().dialogs().msgBox(missingInformationReport(in), ui::Buttons::OK, ui::Icon::None);
 }
 
 void deb(Windows& windows, const std::function<bool(const std::string&)>& load) {
@@ -107,9 +124,9 @@ void deb(Windows& windows, const std::function<bool(const std::string&)>& load) 
                [&](DocumentBuilder& out) { alteredFinancialAffidavit(in, out); }))
         return;
     Form5& documents = windows.form5();
-    documents.totalassets = 0;
+    windows.record().totalassets = 0;
     // An earlier file is never passed on as this document: what could not be written is not shown.
-    if (!writeTemporaryDocument(windows.folder(), kAffidavitFile, documents.fhh.str())) {
+    if (!writeTemporaryDocument(windows.folder(), kAffidavitFile, windows.record().fhh.str())) {
         documents.helpviewing();
         return;
     }

@@ -24,4 +24,7 @@ void dofinancialaffidavit(Windows& windows);
 // `load` puts the written file into the preview (the preview's own load when empty).
 void deb(Windows& windows, const std::function<bool(const std::string& path)>& load = {});
 
+// The missing-information report of the case and the affidavit's dates, in one message box.
+void missinginfo(Windows& windows);
+
 }  // namespace velt

@@ -1,7 +1,5 @@
 #include "affidavit/affidavit_window.h"
 
-#include "mainscreen/content_list.h"
-
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -9,7 +7,6 @@
 #include <string>
 
 #include "affidavit/affidavit_help.h"
-#include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 #include "ui/control_layout.h"
@@ -409,7 +406,7 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
         for (const char* section : kSections)
             List1.addItem(section);
         putInputs(&AffidavitInput::loaded);
-        Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         setLeft(main.left());
         setTop(main.top());
     };
@@ -430,9 +427,8 @@ Form2::Form2(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form2"), 
 }
 
 void Form2::leave() {
-    Form1& main = windows_.form1();
-    main.List1.setListIndex(0);
-    main.show();
+    windows_.navigationList().setListIndex(0);
+    windows_.mainWindow().show();
     hide();
 }
 
@@ -499,7 +495,7 @@ void Form2::chooseSection() {
     }
     if (row == 32) {
         Frame8.setVisible(true);
-        Label32.setCaption("Current Child Support Calculation is " + windows_.form1().Label95.caption());
+        Label32.setCaption("Current Child Support Calculation is " + windows_.shownSupport());
     }
 }
 
@@ -546,7 +542,7 @@ void Form2::connectKeys() {
             leave();
         } else if (keyCode == ui::key::Up && List1.listIndex() < 0) {
             keyCode = 0;
-            windows_.form1().show();
+            windows_.mainWindow().show();
             hide();
         } else if (keyCode == ui::key::F1) {
             keyCode = 0;
@@ -616,12 +612,11 @@ void Form2::connectButtons() {
     Command9.onClick = [this] { leave(); };
     Command4.onClick = [this] {
         hide();
-        Form1& main = windows_.form1();
-        main.show();
-        main.List1.setListIndex(0);
-        main.Command4.press();
+        windows_.mainWindow().show();
+        windows_.navigationList().setListIndex(0);
+        windows_.showClientFiles();
     };
-    Command3.onClick = [this] { windows_.form6().show(); };
+    Command3.onClick = [this] { windows_.showContentList(); };
     Command5.onClick = [this] { windows_.dofinancialaffidavit(); };
     Command7.onClick = [this] { windows_.desktopCalculator(); };
     Command6.onClick = [this] {

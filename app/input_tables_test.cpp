@@ -1,7 +1,7 @@
 // The input tables of the main, credits and overrides windows against the windows themselves and the
 // client file: every row names a real control of its kind, the windows start at the tables' values,
 // and every case input has its client-file line.
-#include "calculation/input_tables.h"
+#include "shared/input_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,6 @@
 
 namespace velt {
 namespace {
-
-using calculation::InputKind;
 
 ui::Kind controlKind(InputKind kind) {
     switch (kind) {
@@ -48,8 +46,7 @@ std::string shown(const ui::Form& form, const char* name, InputKind kind) {
 }
 
 template <class Inputs>
-void checkWindow(const ui::Form& form, std::span<const calculation::InputRow<Inputs>> rows,
-                 clientfile::Owner owner) {
+void checkWindow(const ui::Form& form, std::span<const InputRow<Inputs>> rows, clientfile::Owner owner) {
     std::set<std::string> names;
     std::set<std::string> filed;
     for (const clientfile::LineField& line : clientfile::lineTable())
@@ -61,10 +58,10 @@ void checkWindow(const ui::Form& form, std::span<const calculation::InputRow<Inp
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->kind(), controlKind(row.kind));
         EXPECT_EQ(shown(form, row.name, row.kind), row.startup);
-        EXPECT_EQ(row.flags & calculation::kCalcReads ? 1 : 0, row.text || row.check ? 1 : 0)
+        EXPECT_EQ(row.flags & kCalcReads ? 1 : 0, row.text || row.check ? 1 : 0)
             << "the calculation reads exactly the rows that name its copy";
         // List2's children are kept in the list section of the file.
-        if (row.flags & calculation::kCleared && row.kind != InputKind::List) {
+        if (row.flags & kCleared && row.kind != InputKind::List) {
             EXPECT_TRUE(filed.count(row.name)) << "a case input has its client-file line";
         }
     }
@@ -76,19 +73,19 @@ struct InputTables : ::testing::Test, testing::ProgramParts {};
 
 TEST_F(InputTables, NameEveryInputControlAndItsStartUpValueAndFileLine) {
     Form1& main = program.form1();
-    checkWindow(main, calculation::form1Inputs(), clientfile::Owner::Main);
-    checkWindow(program.form7(), calculation::form7Inputs(), clientfile::Owner::Credits);
-    checkWindow(program.form11(), calculation::form11Inputs(), clientfile::Owner::Overrides);
+    checkWindow(main, form1Inputs(), clientfile::Owner::Main);
+    checkWindow(program.form7(), form7Inputs(), clientfile::Owner::Credits);
+    checkWindow(program.form11(), form11Inputs(), clientfile::Owner::Overrides);
 }
 
 TEST_F(InputTables, TheCalculationStartsFromTheWindowsStartUpValues) {
     // The engine's own copy of a fresh case equals what the fresh windows hold.
     calculation::CalcInputs fresh;
     calculation::CalcInputs read;
-    calculation::readInputs(program.form1(), calculation::form1Inputs(), read.Form1);
-    calculation::readInputs(program.form7(), calculation::form7Inputs(), read.Form7);
-    calculation::readInputs(program.form11(), calculation::form11Inputs(), read.Form11);
-    for (const auto& row : calculation::form1Inputs()) {
+    calculation::readInputs(program.form1(), form1Inputs(), read.Form1);
+    calculation::readInputs(program.form7(), form7Inputs(), read.Form7);
+    calculation::readInputs(program.form11(), form11Inputs(), read.Form11);
+    for (const auto& row : form1Inputs()) {
         if (row.text) {
             EXPECT_EQ(fresh.Form1.*row.text, read.Form1.*row.text) << row.name;
         }
@@ -104,18 +101,17 @@ TEST_F(InputTables, TheCalculationStartsFromTheWindowsStartUpValues) {
 TEST_F(InputTables, TheLockDisablesItsRowsAndReleasesAllButTheKeptOff) {
     Form1& main = program.form1();
     std::map<std::string, bool> before;
-    for (const auto& row : calculation::form1Inputs())
+    for (const auto& row : form1Inputs())
         before[row.name] = main.find(row.name)->enabled();
     main.lockInputs(true);
-    for (const auto& row : calculation::form1Inputs())
-        EXPECT_EQ(main.find(row.name)->enabled(),
-                  (row.flags & calculation::kLocked) ? false : before[row.name])
+    for (const auto& row : form1Inputs())
+        EXPECT_EQ(main.find(row.name)->enabled(), (row.flags & kLocked) ? false : before[row.name])
             << row.name;
     main.lockInputs(false);
-    for (const auto& row : calculation::form1Inputs()) {
-        const bool expected = (row.flags & calculation::kKeptOff)  ? false
-                              : (row.flags & calculation::kLocked) ? true
-                                                                   : before[row.name];
+    for (const auto& row : form1Inputs()) {
+        const bool expected = (row.flags & kKeptOff)  ? false
+                              : (row.flags & kLocked) ? true
+                                                      : before[row.name];
         EXPECT_EQ(main.find(row.name)->enabled(), expected) << row.name;
     }
     EXPECT_FALSE(main.Combo3.enabled());

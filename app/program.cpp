@@ -36,6 +36,9 @@ Program::Program(ui::Dialogs& dialogs, ui::Desktop& desktop, std::string program
       form17_(screen_, [this] { return std::make_unique<Form17>(screen_, *this); }),
       form18_(screen_, [this] { return std::make_unique<Form18>(screen_, *this); }) {
     if (clock) clock_ = std::move(clock);
+    // The values of a new case.
+    record_.represent = "Petitioner";
+    record_.petitioner = "NC";
     screen_.afterAction = [this] { keepAWindowShown(); };
 }
 

@@ -102,8 +102,9 @@ class Program : public Windows {
     Form15& form15() override { return form15_.get(); }
     Form16& form16() override { return form16_.get(); }
     void doform1(Form1Scenario& scenario) override { form5().doform1(scenario); }
-    Form15* loadedForm15() override { return form15_.current(); }
-    Form16* loadedForm16() override { return form16_.current(); }
+    void doform1(Form1Scenario& scenario, CaseInputs inputs, CaseRecord record) override {
+        form5().doform1(scenario, std::move(inputs), std::move(record));
+    }
     Form13* loadedForm13() override { return form13_.current(); }
     std::string makerSite() const override;
     Finance& finance() override { return finance_.get(); }
@@ -113,8 +114,24 @@ class Program : public Windows {
     Form17& form17() override { return form17_.get(); }
     Form18& form18() override { return form18_.get(); }
     AffidavitLists& affidavitLists() override { return affidavitLists_; }
-    CaseRecord& record() override { return form5(); }
-    void calc() override { form5().calc(); }
+    CaseRecord& record() override { return record_; }
+    CaseInputs caseInputs() override;
+    void calc() override;
+    void calcWith(CaseInputs& inputs, CaseRecord& record) override;
+    ui::Form& mainWindow() override;
+    ui::ListBox& navigationList() override;
+    void showClientFiles() override;
+    void showContentList() override { form6().show(); }
+    void enterMainInput(std::string_view control, const std::string& text) override;
+    void setChildrenLines(const std::vector<std::string>& lines) override;
+    std::string shownSupport() override;
+    bool readingClientFile() override;
+    void setReadingClientFile(bool reading) override;
+    void setOpenFileStatus(const std::string& text) override;
+    void setPresetStatus(bool on) override;
+    void setFormsMenuRow(int row, const std::string& text) override;
+    void setLastOpenedFile(const std::string& path) override;
+    CaseSnapshot& savedCase() override { return savedCase_; }
     void split() override { form1().runSplit(); }
     void ident() override { form1().ident(); }
     void clearCase() override;
@@ -164,6 +181,10 @@ class Program : public Windows {
     ui::Screen screen_;
     std::string folder_;
     std::string machineFolder_;
+    // The case: its record, and the case as it was last saved or opened. (Its inputs are the
+    // windows' controls.)
+    CaseRecord record_;
+    CaseSnapshot savedCase_;
     Window<Form1> form1_;
     Window<Form2> form2_;
     Window<Form4> form4_;

@@ -58,7 +58,7 @@ struct FullCase {
         main.Combo11.setText("Married-Separated");
         main.List2.addItem("Ann Doe                 01/02/03  Y N Y N");
         main.List2.addItem("Ben Doe                 04/05/06  N N Y Y");
-        Form5& record = program.form5();
+        CaseRecord& record = program.record();
 #define VELT_FILL_FIELD(name) record.name = #name " of the case";
         VELT_PARTY_FIELDS(VELT_FILL_FIELD)
 #undef VELT_FILL_FIELD
@@ -74,7 +74,7 @@ struct FullCase {
             }
             lists.store(list, items);
         }
-        record.calc();
+        program.calc();
     }
 };
 

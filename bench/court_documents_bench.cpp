@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "affidavit/affidavit_documents.h"
 #include "app/program.h"
 #include "documents/document_window.h"
 #include "mainscreen/main_window.h"
@@ -46,7 +47,7 @@ void Form2ThreeChildren(benchmark::State& state) {
     Case c;
     for (auto _ : state)
         c.program.form5().doform2();
-    benchmark::DoNotOptimize(c.program.form5().fhh.str().size());
+    benchmark::DoNotOptimize(c.program.record().fhh.str().size());
 }
 BENCHMARK(Form2ThreeChildren)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +73,7 @@ BENCHMARK(Analysis)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond);
 void MissingInformation(benchmark::State& state) {
     Case c;
     for (auto _ : state)
-        c.program.form5().missinginfo();
+        velt::missinginfo(c.program);
 }
 BENCHMARK(MissingInformation)->Unit(benchmark::kMicrosecond);
 

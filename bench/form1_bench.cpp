@@ -15,6 +15,7 @@ void BM_Form1TwoParentCase(benchmark::State& state) {
     parts.folder.seedFromData();
     velt::Form1& main = parts.program.form1();
     velt::Form5& documents = parts.program.form5();
+    velt::CaseRecord& record = parts.program.record();
     main.Text1.setText("Alex Sample");
     main.Text2.setText("Blair Sample");
     main.Text3.setText("52000.00");
@@ -28,21 +29,21 @@ void BM_Form1TwoParentCase(benchmark::State& state) {
     main.Combo5.setText("2");
     main.Combo13.setText("2");
     main.Combo14.setText("128 to 147");
-    documents.pemp1name = "Sample Tool Works";
-    documents.pemp1gyi = "52000";
-    documents.remp1name = "Sample County Schools";
-    documents.remp1gyi = "31000";
-    documents.county = "Sample";
-    documents.lawyername = "Dana Sample";
-    documents.lawyerpin = "AT0000000";
-    documents.firmname = "Sample & Sample, P.C.";
+    record.pemp1name = "Sample Tool Works";
+    record.pemp1gyi = "52000";
+    record.remp1name = "Sample County Schools";
+    record.remp1gyi = "31000";
+    record.county = "Sample";
+    record.lawyername = "Dana Sample";
+    record.lawyerpin = "AT0000000";
+    record.firmname = "Sample & Sample, P.C.";
     documents.Check1.setValue(1);
     documents.Check2.setValue(1);
     for (auto _ : state) {
         documents.doform1();
-        benchmark::DoNotOptimize(documents.fhh);
+        benchmark::DoNotOptimize(record.fhh);
     }
-    if (documents.fhh.str().find("Prepared by") == std::string::npos)
+    if (record.fhh.str().find("Prepared by") == std::string::npos)
         state.SkipWithError("the worksheet was not built");
 }
 BENCHMARK(BM_Form1TwoParentCase)->Unit(benchmark::kMicrosecond);

@@ -48,9 +48,9 @@ void BM_SplitCustodyEdit(benchmark::State& state) {
     parts.folder.seedFromData();
     enterCase(parts.program);
     Form1& main = parts.program.form1();
-    main.splitx = "1";
-    main.splity = "2";
-    main.split = 2;
+    parts.program.record().splitx = "1";
+    parts.program.record().splity = "2";
+    parts.program.record().split = 2;
     int n = 0;
     for (auto _ : state) {
         main.Text9.setText(++n % 2 ? "350.00" : "360.00");

@@ -1,7 +1,5 @@
 // The calculation on the program's windows: the inputs come from the controls, the results land on
 // the case record, the main window and the credits window.
-#include "calculation/calc_run.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,14 +32,14 @@ TEST_F(CalcOnWindows, ReadsTheControlsAndShowsTheSupport) {
     ASSERT_TRUE(program.form11Window().loaded());
     EXPECT_FALSE(program.form11().visible());
     EXPECT_EQ(main.Label95.caption(), "$50.00");  // the minimum for one child
-    EXPECT_EQ(program.form5().msa.num(), 50);
+    EXPECT_EQ(program.record().msa.num(), 50);
 
     main.Text3.setText("52000.00");
     main.Text4.setText("31000.00");
     main.Combo5.setText("2");
     main.Combo13.setText("2");
     program.form5().calc();
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     EXPECT_EQ(record.fyr1.num(), 52000);
     EXPECT_EQ(record.fyr2.num(), 31000);
     EXPECT_EQ(record.pe2.num(), 3);
@@ -56,15 +54,15 @@ TEST_F(CalcOnWindows, AnOverrideBoxReplacesTheComputedTax) {
     Form1& main = program.form1();
     main.Text3.setText("40000");
     program.form5().calc();
-    const double computed = program.form5().ftl1.num();
-    const double net = program.form5().nmi1.num();
+    const double computed = program.record().ftl1.num();
+    const double net = program.record().nmi1.num();
     EXPECT_GT(computed, 0);
     program.form11().Text31.setText("0.00");
     program.form5().calc();
-    EXPECT_EQ(program.form5().ftl1.num(), 0);
+    EXPECT_EQ(program.record().ftl1.num(), 0);
     // Less federal tax leaves more net income (some of it goes back to Iowa, which deducts the federal tax).
-    EXPECT_GT(program.form5().nmi1.num(), net);
-    EXPECT_LT(program.form5().nmi1.num(), net + computed / 12);
+    EXPECT_GT(program.record().nmi1.num(), net);
+    EXPECT_LT(program.record().nmi1.num(), net + computed / 12);
 }
 
 TEST_F(CalcOnWindows, AMissingTableLeavesTheAmountEmptyAndRecovers) {

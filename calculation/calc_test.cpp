@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "calculation/input_tables.h"
 #include "calculation/reverse.h"
 #include "calculation/testing/fixture_table.h"
+#include "shared/input_tables.h"
 #include "shared/numbers.h"
 #include "shared/testing/temp_folder.h"
 #include "shared/text_file.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calculation/input_controls.h"
-#include "mainscreen/main_window.h"
 #include "shared/strings.h"
 #include "shared/text_file.h"
 #include "shared/xdg.h"
@@ -95,7 +94,7 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
         district->setStyle(ui::ComboBox::DropDownCombo);
         district->setSorted(true);
     }
-    auto reading = [this] { return windows_.form1().f7old.num() == 1; };
+    auto reading = [this] { return windows_.readingClientFile(); };
     Combo3.onClick = [this] {
         recalculate();
         Text1.setFocus();
@@ -112,26 +111,26 @@ Form7::Form7(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form7"), 
     Combo4.onChange = [this, reading] {
         if (!reading()) recalculate();
     };
-    calculation::putToStartup(*this, calculation::form7Inputs());
+    calculation::putToStartup(*this, form7Inputs());
 
     onActivate = [this] {
-        const Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         move(main.left() + 2900, main.top(), width(), height());
         ccolors();
         fillDistricts();
     };
     onDeactivate = [this] {
         tidyDistricts();
-        windows_.form1().show();
+        windows_.mainWindow().show();
         hide();
     };
     onQueryUnload = [this](int&, int) {
         tidyDistricts();
-        windows_.form1().show();
+        windows_.mainWindow().show();
     };
     Command2.onClick = [this] {
         hide();
-        windows_.form1().show();
+        windows_.mainWindow().show();
     };
     onKeyDown = [this](int& keyCode, int) {
         if (keyCode == ui::key::F1) {

@@ -1,9 +1,7 @@
 #include "calculation/every_other_year_window.h"
 
-#include "documents/worksheet_form1.h"
-
-#include "calculation/calc_run.h"
-#include "mainscreen/main_window.h"
+#include "calculation/scenario.h"
+#include "calculation/what_if.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
 #include "ui/custodial_colour.h"
@@ -26,8 +24,8 @@ constexpr const char* kExplanation =
     "difference'.\r\n\r\n";
 
 // A list's count as a plain number ("" counts as 0).
-std::string countOf(const ui::ComboBox& list) {
-    return numberText(val(list.text()));
+std::string countOf(const std::string& list) {
+    return numberText(val(list));
 }
 
 std::string statusFor(const ui::ComboBox& claims) {
@@ -72,16 +70,16 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
         for (const char* item : kStatuses)
             status->addItem(item);
     }
-    const Form1& main = windows_.form1();
+    const MainInputs main = windows_.caseInputs().Form1;
     Combo1.setText(countOf(main.Combo5));
     Combo2.setText(countOf(main.Combo4));
     Combo3.setText(statusFor(Combo1));
     Combo4.setText(statusFor(Combo2));
     rowLabels();
-    Combo5.setText(main.Combo4.text());
-    Combo6.setText(main.Combo11.text());
-    Combo7.setText(main.Combo5.text());
-    Combo8.setText(main.Combo12.text());
+    Combo5.setText(main.Combo4);
+    Combo6.setText(main.Combo11);
+    Combo7.setText(main.Combo5);
+    Combo8.setText(main.Combo12);
     Label2.setCaption("");
 
     Command3.onClick = [this] { calculate(); };
@@ -91,14 +89,15 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
             Command3.setFocus();
         };
     }
+    // This year's lists are the user's own choice of the case's claims and filing statuses.
     struct ThisYear {
         ui::ComboBox* list;
-        ui::ComboBox Form1::*main;
+        const char* main;
     };
-    for (ThisYear row : {ThisYear{&Combo5, &Form1::Combo4}, ThisYear{&Combo6, &Form1::Combo11},
-                         ThisYear{&Combo7, &Form1::Combo5}, ThisYear{&Combo8, &Form1::Combo12}}) {
+    for (ThisYear row : {ThisYear{&Combo5, "Combo4"}, ThisYear{&Combo6, "Combo11"},
+                         ThisYear{&Combo7, "Combo5"}, ThisYear{&Combo8, "Combo12"}}) {
         row.list->onClick = [this, row] {
-            (windows_.form1().*row.main).setText(row.list->text());
+            windows_.enterMainInput(row.main, row.list->text());
             windows_.calc();
             Command3.press();
             Command3.setFocus();
@@ -108,14 +107,14 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
     Command4.onClick = [this] { dialogs().msgBox(kExplanation); };
     Command2.onClick = [this] {
         windows_.record().everyotheryear = 0;
-        windows_.form1().show();
+        windows_.mainWindow().show();
         unload();
     };
     onQueryUnload = [this](int&, int) { windows_.record().everyotheryear = 0; };
     onDeactivate = [this] { leave(); };
     onActivate = [this] {
         ccolors();
-        const Form1& m = windows_.form1();
+        const ui::Form& m = windows_.mainWindow();
         move(m.left(), m.top(), m.width(), m.height());
         Command1.setFocus();
         rowLabels();
@@ -127,14 +126,14 @@ Form15::Form15(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form15"
 // then, so this year's lists never put back claims and statuses the main window no longer holds.
 void Form15::leave() {
     windows_.record().everyotheryear = 0;
-    windows_.form1().show();
+    windows_.mainWindow().show();
     unload();
 }
 
 void Form15::rowLabels() {
-    const Form1& main = windows_.form1();
-    const std::string nc = main.Text1.text().empty() ? std::string("Noncustodial Parent") : main.Text1.text();
-    const std::string c = main.Text2.text().empty() ? std::string("Custodial Parent") : main.Text2.text();
+    const MainInputs main = windows_.caseInputs().Form1;
+    const std::string nc = main.Text1.empty() ? std::string("Noncustodial Parent") : main.Text1;
+    const std::string c = main.Text2.empty() ? std::string("Custodial Parent") : main.Text2;
     Label9.setCaption("Current year, number of children " + nc + " claims");
     Label10.setCaption("Current year, " + nc + "'s filing status");
     Label4.setCaption("Next year, how many children will " + nc + " claim?");
@@ -151,10 +150,10 @@ void Form15::calculate() {
     year1 = 0;
     year2 = 0;
     Label2.setCaption("");
-    calculation::CalcInputs inputs = readCalcInputs(windows_);
+    CaseInputs inputs = windows_.caseInputs();
     CaseRecord record = windows_.record();
     record.everyotheryear = 1;
-    const calculation::CalcEffects thisYear = calcOn(windows_, inputs, record);
+    const calculation::CalcEffects thisYear = calculation::calcOn(windows_, inputs, record);
     if (thisYear.Form15.year1) year1 = *thisYear.Form15.year1;
 
     record.everyotheryear = 2;
@@ -162,7 +161,7 @@ void Form15::calculate() {
     inputs.Form1.Combo5 = Combo2.text();
     inputs.Form1.Combo11 = Combo3.text();
     inputs.Form1.Combo12 = Combo4.text();
-    const calculation::CalcEffects nextYear = calcOn(windows_, inputs, record);
+    const calculation::CalcEffects nextYear = calculation::calcOn(windows_, inputs, record);
     if (nextYear.Form15.year2) year2 = *nextYear.Form15.year2;
 
     const double average = (year1.num() + year2.num()) / 2;

@@ -1,5 +1,5 @@
 #pragma once
-// The input tables (calculation/input_tables.h) applied to a window's real controls: start-up values,
+// The input tables (shared/input_tables.h) applied to a window's real controls: start-up values,
 // the lock, and the calculation's copies read and written back.
 
 #include <span>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calculation/input_tables.h"
+#include "shared/input_tables.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

@@ -1,8 +1,8 @@
 #include "calculation/overrides_window.h"
 
 #include "calculation/input_controls.h"
-#include "mainscreen/main_window.h"
 #include "shared/help_file.h"
+#include "ui/controls.h"
 #include "ui/custodial_colour.h"
 #include "ui/dialogs.h"
 #include "ui/numeric_entry.h"
@@ -82,7 +82,7 @@ Form11::Form11(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form11"
     // The spousal-support switch changes the taxes as much as a box does: the support shown follows it.
     for (ui::CheckBox* check : {&Check1, &Check2, &Check3}) {
         check->onClick = [this] {
-            if (windows_.form1().f7old.num() == 1) return;
+            if (windows_.readingClientFile()) return;
             windows_.calc();
             windows_.split();
         };
@@ -115,17 +115,17 @@ Form11::Form11(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form11"
         }
     };
     auto leave = [this] {
-        windows_.form1().show();
+        windows_.mainWindow().show();
         hide();
     };
     Command2.onClick = leave;
     onDeactivate = leave;
     onActivate = [this] {
         ccolors();
-        const Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         move(main.left() + 2600, main.top(), width(), height());
     };
-    calculation::putToStartup(*this, calculation::form11Inputs());
+    calculation::putToStartup(*this, form11Inputs());
 }
 
 std::vector<ui::TextBox*> Form11::boxes() {
@@ -142,7 +142,7 @@ void Form11::ccolors() {
 }
 
 void Form11::help() {
-    const int row = windows_.form1().List1.listIndex();
+    const int row = windows_.navigationList().listIndex();
     const HelpLookup found = findhelp(windows_.folder(), kHelpFile, row);
     if (found.status == HelpLookup::Unavailable) return;
     if (found.status == HelpLookup::NotFound) {
@@ -151,7 +151,7 @@ void Form11::help() {
         return;
     }
     dialogs().msgBox(found.body, ui::Buttons::OK, ui::Icon::None, 0, "Help - " + found.title);
-    if (windows_.form1().List1.listIndex() == kOverridesRow) show();
+    if (windows_.navigationList().listIndex() == kOverridesRow) show();
 }
 
 }  // namespace velt

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculation/input_tables.h"
+#include "shared/input_tables.h"
 
 namespace velt::calculation {
 namespace {
@@ -86,6 +86,56 @@ CalcInputs reversed(CalcInputs inputs) {
     overrides.exchange(inputs.Form11);
     credits.exchange(inputs.Form7);
     return inputs;
+}
+
+void reverseParties(CaseRecord& r) {
+    if (r.petitioner.str() == "NC")
+        r.petitioner = "C";
+    else if (r.petitioner.str() == "C")
+        r.petitioner = "NC";
+    for (auto [p, q] :
+         std::initializer_list<std::pair<Value*, Value*>>{{&r.pstreet, &r.rstreet},
+                                                          {&r.pcity, &r.rcity},
+                                                          {&r.pstate, &r.rstate},
+                                                          {&r.pzip, &r.rzip},
+                                                          {&r.pstreetm, &r.rstreetm},
+                                                          {&r.pcitym, &r.rcitym},
+                                                          {&r.pstatem, &r.rstatem},
+                                                          {&r.pzipm, &r.rzipm},
+                                                          {&r.phomephone, &r.rhomephone},
+                                                          {&r.pworkphone, &r.rworkphone},
+                                                          {&r.pssn, &r.rssn},
+                                                          {&r.pcountyrez, &r.rcountyrez},
+                                                          {&r.pdob, &r.rdob},
+                                                          {&r.pmdate, &r.rmdate},
+                                                          {&r.pdln, &r.rdln},
+                                                          {&r.pemp1name, &r.remp1name},
+                                                          {&r.pemp1street, &r.remp1street},
+                                                          {&r.pemp1city, &r.remp1city},
+                                                          {&r.pemp1state, &r.remp1state},
+                                                          {&r.pemp1zip, &r.remp1zip},
+                                                          {&r.pemp1phone, &r.remp1phone},
+                                                          {&r.pemp1gyi, &r.remp1gyi},
+                                                          {&r.pemp2name, &r.remp2name},
+                                                          {&r.pemp2street, &r.remp2street},
+                                                          {&r.pemp2city, &r.remp2city},
+                                                          {&r.pemp2state, &r.remp2state},
+                                                          {&r.pemp2zip, &r.remp2zip},
+                                                          {&r.pemp2phone, &r.remp2phone},
+                                                          {&r.pemp2gyi, &r.remp2gyi},
+                                                          {&r.incimpp, &r.incimpr},
+                                                          {&r.estincp, &r.estincr},
+                                                          {&r.pincsource3check, &r.rincsource3check}})
+        std::swap(*p, *q);
+    // The first two income-source flags travel as numbers; an empty flag stays empty, so that two
+    // exchanges give the case back as it was.
+    auto asNumber = [](const Value& v) { return v.isEmpty() ? Value() : Value(v.num()); };
+    for (auto [p, q] : std::initializer_list<std::pair<Value*, Value*>>{
+             {&r.pincsource1check, &r.rincsource1check}, {&r.pincsource2check, &r.rincsource2check}}) {
+        const Value first = asNumber(*p);
+        *p = asNumber(*q);
+        *q = first;
+    }
 }
 
 }  // namespace velt::calculation

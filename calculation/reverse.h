@@ -26,4 +26,8 @@ std::span<const ReversePair> reversePairs();
 // twenty-percent flags stay with their sides, as on the windows.
 CalcInputs reversed(CalcInputs inputs);
 
+// The case record as Reverse leaves it: the petitioner's side, and the parties' addresses, numbers,
+// employers, imputed and estimated incomes and income sources exchanged.
+void reverseParties(CaseRecord& record);
+
 }  // namespace velt::calculation

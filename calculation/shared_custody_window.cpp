@@ -1,13 +1,10 @@
 #include "calculation/shared_custody_window.h"
 
-#include "documents/worksheet_form1.h"
-
 #include <cmath>
 
-#include "calculation/calc_run.h"
-#include "calculation/restore_guard.h"
 #include "calculation/reverse.h"
-#include "mainscreen/main_window.h"
+#include "calculation/scenario.h"
+#include "calculation/what_if.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
@@ -81,12 +78,12 @@ Form16::Form16(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form16"
         (void)windows_.screen().desktop().start(request);
     };
     Command3.onClick = [this] {
-        windows_.form1().show();
+        windows_.mainWindow().show();
         unload();
     };
     onDeactivate = [this] { unload(); };
     onActivate = [this] {
-        const Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         move(main.left(), main.top(), width(), height());
         labels();
         Command2.press();
@@ -94,12 +91,10 @@ Form16::Form16(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form16"
 }
 
 void Form16::labels() {
-    const Form1& main = windows_.form1();
-    Label9.setCaption(
-        sentence("Noncustodial parent", main.Text1.text(), main.Combo11.text(), main.Combo4.text()));
+    const MainInputs main = windows_.caseInputs().Form1;
+    Label9.setCaption(sentence("Noncustodial parent", main.Text1, main.Combo11, main.Combo4));
     Label5.setCaption("-- As custodial parent the filing status would be ");
-    Label7.setCaption(
-        sentence("Custodial parent", main.Text2.text(), main.Combo12.text(), main.Combo5.text()));
+    Label7.setCaption(sentence("Custodial parent", main.Text2, main.Combo12, main.Combo5));
     Label8.setCaption("-- As noncustodial parent the filing status would be ");
     Label2.setCaption(
         "Note: \rWhen you exit this window, shared custody is turned off.   To create a shared custody "
@@ -107,91 +102,78 @@ void Form16::labels() {
         "please do so now.");
 }
 
-void Form16::createWorksheet() {
-    CaseRecord& record = windows_.record();
-    Form1& main = windows_.form1();
-    record.f1c4 = main.Combo4.text();
-    record.f1c5 = main.Combo5.text();
-    record.f1c11 = main.Combo11.text();
-    record.f1c12 = main.Combo12.text();
-    sc1 = "";
-    sc2 = "";
-    fpass1 = "";
-    fpass2 = "";
-    // A pass that leaves early puts the case back as it was and calculates it.
-    calculation::RestoreGuard guard(windows_);
-    Form1Scenario scenario;
-    // The first computation: kept by the worksheet, nothing shown yet.
-    record.sharedcustody = 1;
-    windows_.calc();
-    windows_.doform1(scenario);
-    sc1 = formatNumber(year1.num(), kMoney) + " is owed by " + main.Text1.text();
-    Label3.setCaption(sc1.str());
-    main.Command17.press();
-    main.Combo5.setText(Combo2.text());
-    main.Combo4.setText(Combo4.text());
-    main.Combo11.setText(Combo3.text());
-    main.Combo12.setText(Combo1.text());
-    // The reversed computation with the summary and offset of the last Calculate, shown whole.
-    record.sharedcustody = 2;
-    windows_.calc();
-    scenario.sc1 = sc1;
-    scenario.year2 = year2;
-    scenario.difference = difference;
-    scenario.party = party;
-    windows_.doform1(scenario);
-    fpass1 = scenario.fpass1;
-    fpass2 = scenario.fpass2;
-    sc2 = formatNumber(year2.num(), kMoney) + " is owed by " + main.Text1.text();
-    Label4.setCaption(sc2.str());
-    main.Command17.press();
-    record.sharedcustody = 0;
-    Label10.setCaption(sc1.str() + "\r\n" + sc2.str());
-    guard.dismiss();
-    main.Combo4.setText(record.f1c4.str());
-    main.Combo5.setText(record.f1c5.str());
-    main.Combo11.setText(record.f1c11.str());
-    main.Combo12.setText(record.f1c12.str());
-    windows_.calc();
-}
-
-void Form16::calculate() {
-    CaseRecord& record = windows_.record();
-    const Form1& main = windows_.form1();
-    record.f1c4 = main.Combo4.text();
-    record.f1c5 = main.Combo5.text();
-    record.f1c11 = main.Combo11.text();
-    record.f1c12 = main.Combo12.text();
-
-    // Both passes on copies of the case: as it stands, then reversed (as Reverse leaves it, with its
-    // own two runs) with this window's filing statuses and claims. The main window and the case
-    // record keep the case as it stands.
-    calculation::CalcInputs inputs = readCalcInputs(windows_);
-    CaseRecord copy = record;
-    copy.sharedcustody = 1;
-    const calculation::CalcEffects asItStands = calcOn(windows_, inputs, copy);
-    if (asItStands.Form16.year1) year1 = *asItStands.Form16.year1;
-    sc1 = " " + formatNumber(year1.num(), kMoney) + " owed by " + main.Text1.text() + " \r\n";
-    year11 = year1;
+// The case reversed, as Reverse leaves it (with its own two runs), then with this window's filing
+// statuses and claims of the reversed roles, for the second pass.
+void Form16::reverse(CaseInputs& inputs, CaseRecord& record) {
     inputs = calculation::reversed(std::move(inputs));
-    calcOn(windows_, inputs, copy);
-    calcOn(windows_, inputs, copy);
+    calculation::reverseParties(record);
+    calculation::calcOn(windows_, inputs, record);
+    calculation::calcOn(windows_, inputs, record);
     inputs.Form1.Combo5 = Combo2.text();
     inputs.Form1.Combo4 = Combo4.text();
     inputs.Form1.Combo11 = Combo3.text();
     inputs.Form1.Combo12 = Combo1.text();
+}
+
+void Form16::createWorksheet() {
+    sc1 = "";
+    sc2 = "";
+    fpass1 = "";
+    fpass2 = "";
+    // Both passes on copies of the case, the second one reversed: the main window and the case record
+    // keep the case as it stands.
+    CaseInputs inputs = windows_.caseInputs();
+    CaseRecord copy = windows_.record();
+    Form1Scenario scenario;
+    // The first computation: kept by the worksheet, nothing shown yet.
+    copy.sharedcustody = 1;
+    const calculation::CalcEffects first = calculation::calcOn(windows_, inputs, copy);
+    if (first.Form16.year1) year1 = *first.Form16.year1;
+    windows_.doform1(scenario, inputs, copy);
+    sc1 = formatNumber(year1.num(), kMoney) + " is owed by " + inputs.Form1.Text1;
+    Label3.setCaption(sc1.str());
+    reverse(inputs, copy);
+    // The reversed computation with the summary and offset of the last Calculate, shown whole.
     copy.sharedcustody = 2;
-    const calculation::CalcEffects reversedPass = calcOn(windows_, inputs, copy);
+    const calculation::CalcEffects second = calculation::calcOn(windows_, inputs, copy);
+    if (second.Form16.year2) year2 = *second.Form16.year2;
+    scenario.sc1 = sc1;
+    scenario.year2 = year2;
+    scenario.difference = difference;
+    scenario.party = party;
+    windows_.doform1(scenario, inputs, copy);
+    fpass1 = scenario.fpass1;
+    fpass2 = scenario.fpass2;
+    // Reversed, the custodial parent stands first.
+    sc2 = formatNumber(year2.num(), kMoney) + " is owed by " + inputs.Form1.Text1;
+    Label4.setCaption(sc2.str());
+    Label10.setCaption(sc1.str() + "\r\n" + sc2.str());
+}
+
+void Form16::calculate() {
+    // Both passes on copies of the case: as it stands, then reversed. The main window and the case
+    // record keep the case as it stands.
+    CaseInputs inputs = windows_.caseInputs();
+    const std::string noncustodial = inputs.Form1.Text1, custodial = inputs.Form1.Text2;
+    CaseRecord copy = windows_.record();
+    copy.sharedcustody = 1;
+    const calculation::CalcEffects asItStands = calculation::calcOn(windows_, inputs, copy);
+    if (asItStands.Form16.year1) year1 = *asItStands.Form16.year1;
+    sc1 = " " + formatNumber(year1.num(), kMoney) + " owed by " + noncustodial + " \r\n";
+    year11 = year1;
+    reverse(inputs, copy);
+    copy.sharedcustody = 2;
+    const calculation::CalcEffects reversedPass = calculation::calcOn(windows_, inputs, copy);
     if (reversedPass.Form16.year2) year2 = *reversedPass.Form16.year2;
     // Reversed, the custodial parent stands first.
-    sc2 = "  " + formatNumber(year2.num(), kMoney) + " owed by " + main.Text2.text() + " ";
+    sc2 = "  " + formatNumber(year2.num(), kMoney) + " owed by " + custodial + " ";
     year22 = year2;
 
     // Amounts that print the same are equal: neither parent then owes the other.
     const double first = cents(year11.num()), second = cents(year22.num());
     difference = std::abs(first - second);
-    if (first > second) party = main.Text1.text();
-    if (second > first) party = main.Text2.text();
+    if (first > second) party = noncustodial;
+    if (second > first) party = custodial;
     if (first != second) {
         Label10.setCaption(sc1.str() + sc2.str() + "\r\nThe difference of " +
                            formatNumber(difference.num(), kMoney) + " is owed by " + party.str());

@@ -1,12 +1,12 @@
 #pragma once
 // The shared-custody window Form16: the support computed as if each parent had custody in turn, and
-// the difference the parent who would pay more owes. Calculate runs both passes through the
-// calculation with the scenario flag `sharedcustody` on copies of the case's inputs, the second one
-// reversed; Create Worksheet runs them on the windows, pressing the main window's Reverse between
-// them, and puts the main window back afterwards.
+// the difference the parent who would pay more owes. Calculate and Create Worksheet run both passes
+// through the calculation with the scenario flag `sharedcustody` on copies of the case, the second one
+// reversed; the main window and the case record keep the case as it stands.
 
 #include <string>
 
+#include "shared/case_record.h"
 #include "shared/value.h"
 #include "shared/windows.h"
 #include "ui/control_layout.h"
@@ -77,6 +77,7 @@ class Form16 : public ui::Form {
     // "Create Worksheet": Worksheet Form #1 of the scenario in the preview.
     void createWorksheet();
     void labels();
+    void reverse(CaseInputs& inputs, CaseRecord& record);
 
     Windows& windows_;
 };

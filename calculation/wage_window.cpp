@@ -1,6 +1,5 @@
 #include "calculation/wage_window.h"
 
-#include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "ui/custodial_colour.h"
 #include "ui/numeric_entry.h"
@@ -55,7 +54,7 @@ Form9::Form9(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form9"), 
     };
     onDeactivate = [this] { hide(); };
     onActivate = [this] {
-        const Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         move(main.left() + 2900, main.top() + 500, width(), height());
         ccolors();
     };
@@ -71,9 +70,8 @@ double Form9::showYearly(const Column& column) {
 
 void Form9::useThis(const Column& column, bool noncustodial) {
     const double yearly = showYearly(column);
-    Form1& main = windows_.form1();
     // Written as the amount boxes show every amount.
-    (noncustodial ? main.Text3 : main.Text4).setText(formatNumber(yearly, "###0.00"));
+    windows_.enterMainInput(noncustodial ? "Text3" : "Text4", formatNumber(yearly, "###0.00"));
     windows_.calc();
     windows_.split();
 }

@@ -67,8 +67,8 @@ TEST_F(WholeRun, AnEmptyCaseWithOneChildShowsTheMinimum) {
     ASSERT_TRUE(user::selectRow(form.List1, 7));  // "- Number of Children for Support"
     ASSERT_TRUE(user::pick(form.Combo13, "1"));
     EXPECT_EQ(form.Label95.caption(), "$50.00");
-    EXPECT_EQ(program.form5().msa.num(), 50);
-    EXPECT_EQ(program.form5().nmi1.num(), 0);
+    EXPECT_EQ(program.record().msa.num(), 50);
+    EXPECT_EQ(program.record().nmi1.num(), 0);
 }
 
 TEST_F(WholeRun, TheTableSearchStopsWhereTheIncomesSay) {
@@ -89,14 +89,14 @@ TEST_F(WholeRun, TheTableSearchStopsWhereTheIncomesSay) {
     for (const auto& c : cases) {
         enter(form.Text3, c.payerYearly);
         if (*c.custodialYearly) enter(form.Text4, c.custodialYearly);
-        EXPECT_NEAR(program.form5().gp.num(), c.gp, 1e-12)
-            << c.payerYearly << " / " << c.custodialYearly << ": " << program.form5().nmi1.num() << " / "
-            << program.form5().nmi2.num();
+        EXPECT_NEAR(program.record().gp.num(), c.gp, 1e-12)
+            << c.payerYearly << " / " << c.custodialYearly << ": " << program.record().nmi1.num() << " / "
+            << program.record().nmi2.num();
     }
     // Above 10,000 a month the support is taken on 10,000, with the note.
     enter(form.Text4, "0");
     enter(form.Text3, "130000");
-    EXPECT_NEAR(program.form5().gp.num(), 0.3401, 1e-12);
+    EXPECT_NEAR(program.record().gp.num(), 0.3401, 1e-12);
     EXPECT_EQ(form.Label95.caption(), "$3,401.00");
     EXPECT_TRUE(form.Label40.visible());
 }

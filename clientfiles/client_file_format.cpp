@@ -74,8 +74,8 @@ std::vector<LineField> makeTable() {
     t.from(117).numbered(Affidavit, "Combo", 1, 9);
     t.from(126).numbered(Affidavit, "Text", 1, 24);
     t.from(150).add(Record, {"lawyerpin"});
-    t.from(151).add(MainVariable, {"split"}, Style::Number);
-    t.from(152).add(MainVariable, {"splitx", "splity"});
+    t.from(151).add(Record, {"split"}, Style::Number);
+    t.from(152).add(Record, {"splitx", "splity"});
     t.from(154).numbered(Credits, "Text", 1, 8);
     t.from(162).add(Record, {"pstreet", "pcity", "pstate", "pzip", "pssn"});
     t.from(167).add(Record, {"rstreet", "rcity", "rstate", "rzip", "rssn"});
@@ -99,7 +99,7 @@ std::vector<LineField> makeTable() {
     t.from(288).add(Credits, {"Combo3", "Combo4"});
     t.from(290).add(Overrides, {"Check2", "Check3"}, Style::Number, Rule::CheckState);
     // The results block: the values of the last calculation, for other programs to read.
-    t.from(292).add(MainVariable, {"nctaxcredit", "ctaxcredit"}, Style::Number, Rule::Drop);
+    t.from(292).add(Record, {"nctaxcredit", "ctaxcredit"}, Style::Number, Rule::Drop);
     t.add(Record,
           {"pe1", "pe2", "fpe1", "fpe2", "oldblind1", "oldblind2", "fs1", "fs2", "fyr1", "fyr2", "syr1",
            "syr2", "eic1", "eic2", "sspo1", "sspo2", "ntif1", "ntif2"},

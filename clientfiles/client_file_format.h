@@ -42,13 +42,12 @@ inline constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
 // Where a line's value lives.
 enum class Owner {
-    Main,          // a control of the main window Form1
-    Affidavit,     // a control of the affidavit window Form2
-    Document,      // a control of the document window Form5
-    Credits,       // a control of the credits window Form7
-    Overrides,     // a control of the overrides window Form11
-    Record,        // a field of the case record
-    MainVariable,  // a variable of the main window (split, splitx, ...)
+    Main,       // a control of the main window Form1
+    Affidavit,  // a control of the affidavit window Form2
+    Document,   // a control of the document window Form5
+    Credits,    // a control of the credits window Form7
+    Overrides,  // a control of the overrides window Form11
+    Record,     // a field of the case record
 };
 
 // How the value is written: as text, or as a number in the number style (an empty value as an

@@ -47,7 +47,7 @@ TEST(ClientFileTable, PlacesEveryValueOnItsOwnLineUpToLine406) {
     for (const Anchor& a : {Anchor{31, Owner::Main, "Text30"}, Anchor{33, Owner::Overrides, "Text32"},
                             Anchor{79, Owner::Main, "Combo4"}, Anchor{80, Owner::Main, "Combo3"},
                             Anchor{112, Owner::Main, "Check16"}, Anchor{149, Owner::Affidavit, "Text24"},
-                            Anchor{151, Owner::MainVariable, "split"}, Anchor{211, Owner::Credits, "Check1"},
+                            Anchor{151, Owner::Record, "split"}, Anchor{211, Owner::Credits, "Check1"},
                             Anchor{286, Owner::Document, "Check2"}, Anchor{313, Owner::Record, "sd2"},
                             Anchor{381, Owner::Record, "ase2"}, Anchor{382, Owner::Record, "notes"}}) {
         const LineField* f = lineField(a.line);

@@ -11,12 +11,12 @@
 #include "calculation/overrides_window.h"
 #include "clientfiles/password.h"
 #include "documents/document_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 #include "shared/windows.h"
 #include "ui/dialogs.h"
+#include "ui/screen.h"
 
 namespace velt {
 namespace {
@@ -31,10 +31,17 @@ const std::vector<ui::FileFilter> kFilters = {{"Veltrane Files (*.vlt)", "*.vlt"
                                               {"All Files (*.*)", "*.*"}};
 constexpr const char* kMask = "*";
 
+// The qualified additional dependent children's lines of the main window.
+const std::vector<std::string>& childrenLines(Windows& windows) {
+    const auto* list = dynamic_cast<const ui::ListBox*>(windows.mainWindow().find("List2"));
+    if (!list) throw std::logic_error("the main window has no list of the children");
+    return list->items();
+}
+
 ui::Form& formOf(Windows& windows, Owner owner) {
     switch (owner) {
         case Owner::Main:
-            return windows.form1();
+            return windows.mainWindow();
         case Owner::Affidavit:
             return windows.form2();
         case Owner::Document:
@@ -49,15 +56,8 @@ ui::Form& formOf(Windows& windows, Owner owner) {
 }
 
 Value& valueOf(Windows& windows, const LineField& field) {
-    if (field.owner == Owner::Record) {
+    if (field.owner == Owner::Record)
         if (Value* v = windows.record().field(field.name)) return *v;
-    } else if (field.owner == Owner::MainVariable) {
-        Form1& main = windows.form1();
-        for (auto [name, v] : {std::pair{"split", &main.split}, std::pair{"splitx", &main.splitx},
-                               std::pair{"splity", &main.splity}, std::pair{"nctaxcredit", &main.nctaxcredit},
-                               std::pair{"ctaxcredit", &main.ctaxcredit}})
-            if (field.name == name) return *v;
-    }
     throw std::logic_error("client file: no value named " + field.name);
 }
 
@@ -68,7 +68,7 @@ ui::Control& controlOf(Windows& windows, const LineField& field) {
 }
 
 std::string lineOf(Windows& windows, const LineField& field) {
-    if (field.owner == Owner::Record || field.owner == Owner::MainVariable) {
+    if (field.owner == Owner::Record) {
         const Value& v = valueOf(windows, field);
         if (field.style == Style::Number) return v.isEmpty() ? std::string() : numberStyle(v.num());
         return clientfile::toLine(v.str());
@@ -112,9 +112,7 @@ const char* windowOf(Owner owner) {
 std::string unknownChoice(Windows& windows, const clientfile::ClientFile& file) {
     for (const LineField& field : clientfile::lineTable()) {
         const std::optional<std::string>& line = file.head[field.line];
-        if (!line || field.rule == Rule::Drop || field.owner == Owner::Record ||
-            field.owner == Owner::MainVariable)
-            continue;
+        if (!line || field.rule == Rule::Drop || field.owner == Owner::Record) continue;
         const auto* combo = dynamic_cast<const ui::ComboBox*>(&controlOf(windows, field));
         if (!combo || combo->editable()) continue;
         std::string text = comboText(field, *line);
@@ -136,7 +134,7 @@ std::string unknownChoice(Windows& windows, const clientfile::ClientFile& file) 
 std::string damagedSplitCount(const clientfile::ClientFile& file) {
     auto lineOf = [&file](const char* name) -> std::optional<std::string> {
         for (const LineField& field : clientfile::lineTable())
-            if (field.owner == Owner::MainVariable && field.name == name) return file.head[field.line];
+            if (field.owner == Owner::Record && field.name == name) return file.head[field.line];
         return std::nullopt;
     };
     const std::optional<std::string> mode = lineOf("split");
@@ -148,7 +146,7 @@ std::string damagedSplitCount(const clientfile::ClientFile& file) {
             !count.empty() && count.size() <= 2 && count.find_first_not_of("0123456789") == std::string::npos;
         if (whole && val(count) >= 1 && val(count) <= 15) continue;
         for (const LineField& field : clientfile::lineTable())
-            if (field.owner == Owner::MainVariable && field.name == name)
+            if (field.owner == Owner::Record && field.name == name)
                 return "The file is damaged: line " + std::to_string(field.line) +
                        " gives the split-custody count " + name + " the value \"" + count.substr(0, 40) +
                        "\", which is no whole number of children from 1 to 15.";
@@ -178,7 +176,7 @@ void applyLine(Windows& windows, const LineField& field, const std::string& line
         default:
             break;
     }
-    if (field.owner == Owner::Record || field.owner == Owner::MainVariable) {
+    if (field.owner == Owner::Record) {
         Value& v = valueOf(windows, field);
         // An empty number line counts as 0 and stays empty, so that it is written back as it was.
         if (field.style == Style::Number)
@@ -240,10 +238,7 @@ void restoreLists(Windows& windows, const clientfile::ClientFile& file) {
     }
     affidavit.List4.clear();
 
-    Form1& main = windows.form1();
-    main.List2.clear();
-    for (const std::string& child : file.children)
-        main.List2.addItem(child);
+    windows.setChildrenLines(file.children);
 }
 
 std::string diagnostic(Windows& windows, const std::string& path, const std::string& problem) {
@@ -286,8 +281,7 @@ std::optional<std::string> askNewPassword(ui::Dialogs& dialogs) {
 }
 
 bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
-    Form1& main = windows.form1();
-    ui::Dialogs& dialogs = main.dialogs();
+    ui::Dialogs& dialogs = windows.screen().dialogs();
     const BoundedRead read = readRegularFile(path, clientfile::kMaxFileBytes);
     if (read.outcome == BoundedRead::Outcome::Missing) {
         dialogs.msgBox(path + "  -  NOT FOUND");
@@ -329,11 +323,10 @@ bool openPath(Windows& windows, const std::string& path, bool chosenInDialog) {
     }
 
     windows.clearCase();
-    main.f2open = path;
+    windows.setLastOpenedFile(path);
     applyClientFile(windows, file);
-    main.oold = 0;
-    main.f7old = 0;
-    main.setOpenFileStatus("Open file: " + path);
+    windows.setReadingClientFile(false);
+    windows.setOpenFileStatus("Open file: " + path);
     windows.calc();
     markCaseSaved(windows);
     return true;
@@ -375,8 +368,9 @@ CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
             case Owner::Overrides:
                 return "Form11";
             case Owner::Document:
-            case Owner::Record:
                 return "Form5";
+            case Owner::Record:
+                return "record";
             default:
                 return "Form1";
         }
@@ -387,7 +381,8 @@ CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
         if (field.rule == Rule::Drop) continue;
         const char* name = windowName(field.owner);
         auto [it, first] = taken.try_emplace(name, false);
-        if (first) it->second = wanted(std::string(name)) && loaded(name);
+        // The case record is the program's, always there.
+        if (first) it->second = wanted(std::string(name)) && (field.owner == Owner::Record || loaded(name));
         if (!it->second) continue;
         // Blanks around a value are no change a user makes (the district lists trim theirs).
         snapshot[name] += std::to_string(field.line) + " " + trimBlanks(lineOf(windows, field)) + '\n';
@@ -401,7 +396,7 @@ CaseSnapshot snapshotParts(Windows& windows, const Wanted& wanted) {
     }
     if (wanted(std::string("children"))) {
         std::string& text = snapshot["children"];
-        for (const std::string& child : windows.form1().List2.items())
+        for (const std::string& child : childrenLines(windows))
             text += child + '\n';
     }
     return snapshot;
@@ -414,11 +409,11 @@ CaseSnapshot caseSnapshot(Windows& windows) {
 }
 
 void markCaseSaved(Windows& windows) {
-    windows.form1().savedCase = caseSnapshot(windows);
+    windows.savedCase() = caseSnapshot(windows);
 }
 
 void noteLoadedWindows(Windows& windows) {
-    CaseSnapshot& saved = windows.form1().savedCase;
+    CaseSnapshot& saved = windows.savedCase();
     // Only the parts not taken yet, and nothing at all when no such window was loaded: this runs
     // after every action.
     bool missing = !saved.contains("lists") || !saved.contains("children");
@@ -431,7 +426,7 @@ void noteLoadedWindows(Windows& windows) {
 }
 
 bool caseChanged(Windows& windows) {
-    const CaseSnapshot& saved = windows.form1().savedCase;
+    const CaseSnapshot& saved = windows.savedCase();
     const CaseSnapshot now = caseSnapshot(windows);
     for (const char* part : {"lists", "children"}) {
         const auto a = saved.find(part);
@@ -448,11 +443,9 @@ bool caseChanged(Windows& windows) {
 }
 
 void applyClientFile(Windows& windows, const clientfile::ClientFile& file) {
-    Form1& main = windows.form1();
     // No calculation runs while the file's values are written: the guards make the check boxes'
     // and the credits and overrides windows' handlers skip theirs.
-    main.oold = -3;
-    main.f7old = 1;
+    windows.setReadingClientFile(true);
     for (const LineField& field : clientfile::lineTable())
         if (const std::optional<std::string>& line = file.head[field.line])
             applyLine(windows, field, *line, file.layout);
@@ -460,8 +453,7 @@ void applyClientFile(Windows& windows, const clientfile::ClientFile& file) {
 }
 
 bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter& writer) {
-    Form1& main = windows.form1();
-    ui::Dialogs& dialogs = main.dialogs();
+    ui::Dialogs& dialogs = windows.screen().dialogs();
     const std::optional<std::string> chosen = dialogs.saveFile(request("Save File", panel));
     if (!chosen) return false;
     std::string path = trimBlanks(*chosen);
@@ -498,7 +490,8 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
         head[clientfile::kPasswordLine] = std::move(*verifier);
     }
     std::vector<std::string> lines;
-    Status status = clientfile::buildClientFile(head, windows.affidavitLists(), main.List2.items(), lines);
+    Status status =
+        clientfile::buildClientFile(head, windows.affidavitLists(), childrenLines(windows), lines);
     if (status) status = replaceUserFile(path, toWindows1252(joinLines(lines)), writer);
     if (!status) {
         dialogs.msgBox(diagnostic(windows, path, status.reason() + "\r\rThe file has not been saved."));
@@ -512,7 +505,7 @@ bool saveAFile(Windows& windows, const ClientFilesPanel& panel, const ByteWriter
 
 bool openAFile(Windows& windows, const ClientFilesPanel& panel) {
     const std::optional<std::string> chosen =
-        windows.form1().dialogs().openFile(request("Open Client File", panel));
+        windows.screen().dialogs().openFile(request("Open Client File", panel));
     if (!chosen) return false;
     const std::string path = trimBlanks(*chosen);
     if (path.empty()) return false;

@@ -79,18 +79,20 @@ class ClientFiles : public ::testing::Test {
         controls(program.form11(), false);
         v["Form1.Label95"] = program.form1().Label95.caption();
         for (const CaseRecord::Field& f : CaseRecord::fields()) {
-            // The split pass's working copies are computed afresh by every pass and never saved.
+            // The split pass's working copies and results are computed afresh by every pass and never
+            // saved.
             if (f.name.size() == 3 && f.name.starts_with("sp") && f.name[2] >= '1' && f.name[2] <= '6')
                 continue;
-            const Value& value = program.form5().*f.member;
+            if (f.name.starts_with("splitgp") || f.name.starts_with("splitowe")) continue;
+            const Value& value = program.record().*f.member;
             v["record." + std::string(f.name)] = (value.isText()     ? "text:"
                                                   : value.isNumber() ? "number:"
                                                                      : "") +
                                                  value.str();
         }
-        Form1& main = program.form1();
-        for (auto [name, value] : {std::pair{"split", &main.split}, std::pair{"splitx", &main.splitx},
-                                   std::pair{"splity", &main.splity}})
+        for (auto [name, value] :
+             {std::pair{"split", &program.record().split}, std::pair{"splitx", &program.record().splitx},
+              std::pair{"splity", &program.record().splity}})
             v[name] = value->str();
         for (int list = 1; list <= kAffidavitListCount; ++list)
             for (const std::string& item : program.affidavitLists().items(list))
@@ -147,9 +149,9 @@ class ClientFiles : public ::testing::Test {
             amount->setText(std::to_string(1000 + 37 * ++n) + ".50");
         main.List2.addItem(kAnn);
         main.List2.addItem(kBen);
-        main.split = 2;
-        main.splitx = "1";
-        main.splity = "1";
+        program.record().split = 2;
+        program.record().splitx = "1";
+        program.record().splity = "1";
 
         Form2& affidavit = program.form2();
         const char* affidavitCombos[] = {"Wife", "Yes",   "Elsewhere", "March", "3rd",
@@ -190,7 +192,7 @@ class ClientFiles : public ::testing::Test {
         overrides.Check1.setValue(1);
         overrides.Check2.setValue(1);
 
-        Form5& record = program.form5();
+        CaseRecord& record = program.record();
 #define VELT_FILL_FIELD(name) record.name = #name " of the case";
         VELT_PARTY_FIELDS(VELT_FILL_FIELD)
 #undef VELT_FILL_FIELD
@@ -204,7 +206,7 @@ class ClientFiles : public ::testing::Test {
             *flag = 1;
         for (Value* flag : {&record.pincsource2check, &record.rincsource1check, &record.rincsource3check})
             *flag = 0;
-        record.calc();
+        program.calc();
     }
 
     void save(const std::string& file, std::optional<std::string> password = std::nullopt) {
@@ -345,7 +347,7 @@ TEST_F(ClientFiles, DamagedFilesAreRefusedWithOneMessageAndTheCaseStays) {
 
 TEST_F(ClientFiles, AnyLineEndAndBeginStreamInAFieldOpenTheSameCase) {
     fillFullCase();
-    program.form5().notes = "begin stream";
+    program.record().notes = "begin stream";
     const Values saved = caseValues();
     save(path("case.vlt"));
     const std::vector<std::string> lines = *readLines(path("case.vlt"));
@@ -423,7 +425,7 @@ TEST_F(ClientFiles, ANineteenNinetyNineFileOpensWithWhatItCarries) {
     dialogs.expectMessage().withText("This is a 1999 Veltrane file");
     dialogs.expectInput("Pw99");
     ASSERT_TRUE(openAFile(program));
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     EXPECT_EQ(main().Text1.text(), "  Pat Doe");
     EXPECT_EQ(main().Combo11.text(), "Married-Separated");
     EXPECT_EQ(record.petitioner.str(), "NC");
@@ -838,7 +840,7 @@ TEST_F(ClientFiles, AValueTheFileCannotHoldStopsTheSaveAndSaysWhereAndWhich) {
     const Case cases[] = {
         {"a parent's name", [&] { main().Text2.setText("Nguy\u1EC5n"); },
          "Text2 on the main window (the custodial parent's name)", "\"Nguy\u1EC5n\"", "\"\u1EC5\""},
-        {"a field of the forms information", [&] { program.form5().lawyername = "\u0141ukasz Nowak"; },
+        {"a field of the forms information", [&] { program.record().lawyername = "\u0141ukasz Nowak"; },
          "The field lawyername of the forms information", "\"\u0141ukasz Nowak\"", "\"\u0141\""},
         {"an affidavit item", [&] { program.affidavitLists().store(1, {"H\u00F4tel \u2013 \u4E2D"}); },
          "An item of the affidavit list \"REAL ESTATE\"", "\"H\u00F4tel \u2013 \u4E2D\"", "\"\u4E2D\""},
@@ -920,7 +922,7 @@ TEST_F(ClearCase, EmptiesTheCaseAndReadsTheRememberedLinesAgain) {
     clearCase(program);
 
     Form1& m = main();
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     EXPECT_EQ(m.Text1.text(), "");
     EXPECT_EQ(m.Text3.text(), "");
     EXPECT_EQ(m.Check1.value(), 1);
@@ -930,7 +932,7 @@ TEST_F(ClearCase, EmptiesTheCaseAndReadsTheRememberedLinesAgain) {
     EXPECT_EQ(m.List2.listCount(), 0);
     EXPECT_EQ(m.Label13.caption(), kSampleTablesNotice) << "no open file; the supplied tables";
     EXPECT_FALSE(m.Label95.caption().empty()) << "the recalculation shows the support again";
-    EXPECT_EQ(m.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
     EXPECT_TRUE(record.pemp1name.isEmpty());
     EXPECT_TRUE(record.notes.isEmpty());
     EXPECT_TRUE(record.tcsamt.isEmpty());
@@ -976,7 +978,7 @@ TEST_F(ClearCase, StartOverAsksFirstAndThenStandsAsAtProgramStart) {
     EXPECT_EQ(main().Command20.caption(), "Split");
     EXPECT_TRUE(main().Command17.enabled());
     EXPECT_TRUE(main().Command20.enabled());
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     EXPECT_EQ(record.petitioner.str(), "NC");
     EXPECT_EQ(record.represent.str(), "Petitioner");
     EXPECT_TRUE(record.msa.isEmpty());
@@ -987,7 +989,7 @@ TEST_F(ClearCase, StartOverAsksFirstAndThenStandsAsAtProgramStart) {
     EXPECT_EQ(credits.Check1.value(), 0);
     EXPECT_EQ(main().Label8.caption(), "");
     EXPECT_EQ(main().Label95.caption(), "$50.00");
-    EXPECT_EQ(main().split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
 }
 
 TEST_F(ClearCase, StartOverWaitsForAPendingPayPeriod) {

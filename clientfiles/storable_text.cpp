@@ -46,9 +46,9 @@ std::string whereIs(const LineField& field) {
         case Owner::Overrides:
             return field.name + " on the program overrides window";
         case Owner::Record:
+            if (field.name.starts_with("split") || field.name.ends_with("taxcredit"))
+                return "The split-custody value " + field.name;
             return "The field " + field.name + " of the forms information";
-        case Owner::MainVariable:
-            return "The split-custody value " + field.name;
     }
     return field.name;
 }

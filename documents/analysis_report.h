@@ -13,6 +13,7 @@
 
 #include "calculation/calc.h"
 #include "documents/document_framework.h"
+#include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
 #include "shared/value.h"
 
@@ -24,10 +25,8 @@ struct AnalysisPass {
     double nmi1 = 0, nmi2 = 0, msa = 0;
 };
 
-// The main window's split-custody state.
-struct SplitState {
-    Value split, splitx, splity, sp4, sp5, splitgpx, splitgpy, splitowe, splitowe1;
-};
+// The case's split-custody state.
+using SplitState = Form1Split;
 
 struct AnalysisInput {
     AnalysisInput(const CaseRecord& caseRecord, const calculation::CalcInputs& calcInputs)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <tuple>
 
+#include "affidavit/affidavit_documents.h"
 #include "affidavit/affidavit_window.h"
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
@@ -63,7 +64,8 @@ class CourtDocuments : public ::testing::Test, public testing::ProgramParts {
     }
 
     Form1& main() { return program.form1(); }
-    Form5& record() { return program.form5(); }
+    CaseRecord& record() { return program.record(); }
+    Form5& documents() { return program.form5(); }
 
     // A case of two working parents.
     void workingParents(const std::string& nc = "52000", const std::string& c = "31000") {
@@ -90,7 +92,7 @@ class CourtDocuments : public ::testing::Test, public testing::ProgramParts {
     // After a document the case is exactly what a fresh calculation of its inputs gives.
     void expectFreshCalculation() {
         const std::vector<std::string> after = calculationState();
-        record().calc();
+        documents().calc();
         EXPECT_EQ(after, calculationState());
     }
     std::string shownFile(const char* name) {
@@ -122,7 +124,7 @@ TEST_F(CourtDocuments, CoverPageCases) {
         main().Text1.setText(kTypedName);
         main().Text2.setText("Jane Doe");
         main().firmname = "Doe & Roe {Law}";
-        Form5& r = record();
+        CaseRecord& r = record();
         r.petitioner = c.petitioner;
         r.represent = c.represent;
         r.docket = c.docket;
@@ -138,7 +140,7 @@ TEST_F(CourtDocuments, CoverPageCases) {
         r.firmstate = "IA";
         r.firmzip = "50309";
         r.firmphone = "515-555-0100";
-        r.docoverpage();
+        documents().docoverpage();
         EXPECT_EQ(r.v.num(), 3);
         const std::string fhh = r.fhh.str();
         EXPECT_EQ(shownFile("~Cover_Page.rtf"), fhh + "\r\n");
@@ -163,11 +165,11 @@ TEST_F(CourtDocuments, CoverPageCases) {
 TEST_F(CourtDocuments, CoverPageEdgeLines) {
     main().Text1.setText("Noncustodial Parent");
     main().Text2.setText("Custodial Parent");
-    Form5& r = record();
+    CaseRecord& r = record();
     r.petitioner = "C";
     r.county = "";
     r.copyto2 = "Clerk";
-    r.docoverpage();
+    documents().docoverpage();
     const std::string fhh = r.fhh.str();
     EXPECT_TRUE(has(fhh, "IN THE IOWA DISTRICT COURT FOR  COUNTY"));
     // The custodial parent petitions: named first, one empty line after.
@@ -179,20 +181,20 @@ TEST_F(CourtDocuments, CoverPageEdgeLines) {
     // No fax: the phone line is followed by the attorney line.
     EXPECT_TRUE(has(fhh, "\\tab \\par \r\n\\pard \\tx6000\\plain\\f0\\fs20 \\tab ATTORNEY FOR PETITIONER"));
     // Split custody: produced as usual.
-    main().split = 1;
+    program.record().split = 1;
     r.fhh = "";
-    r.docoverpage();
+    documents().docoverpage();
     EXPECT_EQ(r.fhh.str(), fhh);
 }
 
 TEST_F(CourtDocuments, CoverPageFailureKeepsThePreviousDocument) {
-    Form5& r = record();
+    CaseRecord& r = record();
     r.fhh = "earlier";
-    r.groupProbe = [](int group) {
+    documents().groupProbe = [](int group) {
         if (group == 212) throw DocumentFailure(error::Other);
     };
     dialogs.expectMessage().withText("An error occured generating the Cover Page.  Error code: 5, 212");
-    r.docoverpage();
+    documents().docoverpage();
     dialogs.checkDone();
     EXPECT_EQ(r.fhh.str(), "earlier");
     EXPECT_FALSE(program.form8().visible());
@@ -222,12 +224,12 @@ TEST_F(CourtDocuments, Form2Cases) {
         workingParents(c.nc, c.c);
         main().Combo13.setText(c.children);
         main().Combo14.setText(c.band);
-        record().Check2.setValue(c.weekly ? 1 : 0);
-        record().Check1.setValue(c.medical ? 1 : 0);
+        documents().Check2.setValue(c.weekly ? 1 : 0);
+        documents().Check1.setValue(c.medical ? 1 : 0);
         record().form2date = "June 1, 2007";
         record().docket = "CD 1234";
         record().county = "Polk";
-        record().doform2();
+        documents().doform2();
         EXPECT_EQ(record().v.num(), 2);
         const std::string fhh = record().fhh.str();
         EXPECT_EQ(shownFile("~form2.rtf"), fhh + "\r\n");
@@ -237,7 +239,7 @@ TEST_F(CourtDocuments, Form2Cases) {
         expectFreshCalculation();
 
         // Page 1 against the case record.
-        Form5& r = record();
+        CaseRecord& r = record();
         EXPECT_TRUE(has(fhh, "Noncustodial Parent Income:\\tab " + formatNumber(r.ti1.num(), "$#,#0.00")));
         EXPECT_TRUE(
             has(fhh, "Total Gross Monthly Income:\\tab " + formatNumber(r.ti2.num() / 12, "$#,#0.00")));
@@ -262,7 +264,7 @@ TEST_F(CourtDocuments, Form2TwoParentCaseByHand) {
     // Noncustodial: single, wages 40,000, claiming no child. Custodial: head of household claiming
     // one child, wages 20,000. One child for support; the supplied tables' figures.
     workingParents("40000", "20000");
-    record().doform2();
+    documents().doform2();
     const std::string fhh = record().fhh.str();
     // Monthly: noncustodial federal 4,296.25 (40,000 - 3,400 - 5,350 = 31,250 taxable, 782.50 + 15 %
     // of 23,425), Iowa 1,756.005 (34,003.75 taxable: 1,310.23 + 6.8 % of 7,143.75, less 40), FICA
@@ -295,12 +297,12 @@ TEST_F(CourtDocuments, Form2SectionEightAgainstTheMainWindow) {
     workingParents("60000", "20000");
     main().Combo13.setText("3");
     main().Combo14.setText("148 to 166");
-    record().doform2();
+    documents().doform2();
     const std::string fhh = record().fhh.str();
     for (const char* children : {"2", "1"}) {
         SCOPED_TRACE(children);
         main().Combo13.setText(children);
-        record().calc();
+        documents().calc();
         const std::string percent = numberText(100 * record().gp.num()) + "%";
         EXPECT_TRUE(has(fhh, "\\tab " + percent + "\\tab " +
                                  (std::string(children) == "2" ? "                X" : "X") + "\\tab " +
@@ -315,22 +317,22 @@ TEST_F(CourtDocuments, Form2SectionEightAgainstTheMainWindow) {
 TEST_F(CourtDocuments, Form2WorkedChecks) {
     workingParents();
     // One child: "None"; split custody: only the message.
-    record().doform2();
+    documents().doform2();
     EXPECT_TRUE(has(record().fhh.str(), "\\pard \\tx720\\plain\\f0\\fs18 \\tab None\\par "));
     EXPECT_FALSE(has(record().fhh.str(), "VIII-a."));
     main().Combo13.setText("2");
-    record().doform2();
+    documents().doform2();
     EXPECT_TRUE(has(record().fhh.str(), "VIII-a."));
     EXPECT_FALSE(has(record().fhh.str(), "VIII-c."));
     const std::string before = record().fhh.str();
-    main().split = 2;
+    program.record().split = 2;
     record().v = 7;
     dialogs.expectMessage().withText("This form cannot be used for Split Custody.");
-    record().doform2();
+    documents().doform2();
     dialogs.checkDone();
     EXPECT_EQ(record().v.num(), 7);
     EXPECT_EQ(record().fhh.str(), before);
-    main().split = 0;
+    program.record().split = 0;
 
     // The visitation block: band "148 to 166", two children, G 90.
     CaseRecord figures;
@@ -364,7 +366,7 @@ TEST_F(CourtDocuments, Form2ChildrenRespondentAndTwentyPercent) {
     Form8& preview = program.form8();
     preview.twentypercent = 1;
     preview.twentypercentnc = 1;
-    record().doform2();
+    documents().doform2();
     const std::string fhh = record().fhh.str();
     expectGolden("form2/children_respondent_twenty", fhh);
     EXPECT_TRUE(has(fhh, "\\tab  Respondent's Exhibit A\\par "));
@@ -382,7 +384,7 @@ TEST_F(CourtDocuments, Form2ChildrenRespondentAndTwentyPercent) {
     // A line too short to hold its date fails in group 817 and leaves the case as it was.
     main().List2.addItem("Short/");
     dialogs.expectMessage().withText("An error occured generating Worksheet Form #2.  Error code: 5, 817");
-    record().doform2();
+    documents().doform2();
     dialogs.checkDone();
     expectFreshCalculation();
 }
@@ -392,12 +394,12 @@ TEST_F(CourtDocuments, Form2FailuresLeaveTheCaseAsAFreshCalculation) {
     main().Combo13.setText("3");
     for (int failing : {813, 815, 4112, 177}) {
         SCOPED_TRACE(failing);
-        record().groupProbe = [failing](int group) {
+        documents().groupProbe = [failing](int group) {
             if (group == failing) throw DocumentFailure(error::Overflow);
         };
         dialogs.expectMessage().withText("An error occured generating Worksheet Form #2.  Error code: 6, " +
                                          std::to_string(failing));
-        record().doform2();
+        documents().doform2();
         dialogs.checkDone();
         EXPECT_EQ(main().Combo13.text(), "3");
         expectFreshCalculation();
@@ -407,7 +409,7 @@ TEST_F(CourtDocuments, Form2FailuresLeaveTheCaseAsAFreshCalculation) {
 // ----- the missing-information report ------------------------------------------------------------
 
 TEST_F(CourtDocuments, MissingInformationReport) {
-    Form5& r = record();
+    CaseRecord& r = record();
     // A fresh case: every test that can hold holds (the flags are empty, so 0).
     dialogs.expectMessage().withText(
         "MISSING INFORMATION REPORT\r\rWORKSHEET FORM 1\rA name of a parent is missing.\r\rWORKSHEET FORM 2\r"
@@ -420,7 +422,7 @@ TEST_F(CourtDocuments, MissingInformationReport) {
         "You have not entered any assets\r* You have not entered any expenses\r"
         "* The date of the financial information is missing\r* The date sworn to the notary public is "
         "missing\r");
-    r.missinginfo();
+    missinginfo(program);
     dialogs.checkDone();
 
     // A complete case: the title and the four headings alone.
@@ -448,7 +450,7 @@ TEST_F(CourtDocuments, MissingInformationReport) {
     dialogs.expectMessage().withText(
         "MISSING INFORMATION REPORT\r\rWORKSHEET FORM 1\r\rWORKSHEET FORM 2\r\rCOVER PAGE\r\rFINANCIAL "
         "AFFIDAVIT\r");
-    r.missinginfo();
+    missinginfo(program);
     dialogs.checkDone();
 
     // Blanks count as filled; only the median source ticked still misses; "$0.00" is no expense; either
@@ -466,7 +468,7 @@ TEST_F(CourtDocuments, MissingInformationReport) {
         "FINANCIAL AFFIDAVIT\r* You have not entered any expenses\r"
         "* The date sworn to the notary public is missing\r"
         "* Noncustodial Qualified Additional Dependent deduction excluded\r");
-    r.missinginfo();
+    missinginfo(program);
     dialogs.checkDone();
     EXPECT_EQ(amountValue("$1,234.00"), 1234);
     EXPECT_EQ(amountValue("-$5.50"), -5.5);
@@ -505,15 +507,15 @@ TEST_F(CourtDocuments, AnalysisCases) {
         {"analysis/split",
          [](CourtDocuments& t) {
              t.main().Combo13.setText("2");
-             t.main().split = 1;
-             t.main().splitx = 1;
-             t.main().splity = 1;
-             t.main().sp4 = 400;
-             t.main().sp5 = 150;
-             t.main().splitgpx = 0.2;
-             t.main().splitgpy = 0.15;
-             t.main().splitowe = "NC";
-             t.main().splitowe1 = "$250.00";
+             t.record().split = 1;
+             t.record().splitx = 1;
+             t.record().splity = 1;
+             t.record().sp4 = 400;
+             t.record().sp5 = 150;
+             t.record().splitgpx = 0.2;
+             t.record().splitgpy = 0.15;
+             t.record().splitowe = "NC";
+             t.record().splitowe1 = "$250.00";
          },
          {"This is a split custody situation", "  This analysis is not provided for split custody.",
           "Petitioner has 1 child\\par", "Petitioner's Guideline percentage\\tab X15%",
@@ -569,7 +571,7 @@ TEST_F(CourtDocuments, AnalysisCases) {
         SCOPED_TRACE(c.name);
         // Each case starts from a fresh case of two working parents.
         program.clearCase();
-        main().split = 0;
+        program.record().split = 0;
         program.form7().Check1.setValue(0);
         for (ui::TextBox* box : {&program.form11().Text31, &program.form11().Text38})
             box->setText("");
@@ -578,7 +580,7 @@ TEST_F(CourtDocuments, AnalysisCases) {
         main().Text1.setText(" John Doe ");
         c.setUp(*this);
         const std::vector<std::string> inputsBefore = {main().Combo4.text(), main().Combo5.text()};
-        record().analysis();
+        documents().analysis();
         EXPECT_EQ(record().v.num(), 6);
         const std::string fhh = record().fhh.str();
         EXPECT_EQ(shownFile("~analysis.rtf"), fhh + "\r\n");
@@ -590,7 +592,7 @@ TEST_F(CourtDocuments, AnalysisCases) {
             EXPECT_FALSE(has(fhh, line)) << line;
         EXPECT_TRUE(has(fhh, "\\tab John Doe\\tab Jane Doe\\par"));  // names trimmed
         EXPECT_EQ(inputsBefore, (std::vector<std::string>{main().Combo4.text(), main().Combo5.text()}));
-        if (main().split.num() == 0) expectFreshCalculation();
+        if (program.record().split.num() == 0) expectFreshCalculation();
     }
 }
 
@@ -598,14 +600,14 @@ TEST_F(CourtDocuments, AnalysisPassesAgainstTheMainWindow) {
     workingParents();
     main().Combo4.setText("1");
     main().Combo5.setText("2");
-    record().analysis();
+    documents().analysis();
     const std::string fhh = record().fhh.str();
     for (int i = 0; i <= 3; ++i) {
         SCOPED_TRACE(i);
         main().Combo4.setText(std::to_string(i));
         main().Combo5.setText(std::to_string(3 - i));
-        record().calc();
-        const Form5& r = record();
+        documents().calc();
+        const CaseRecord& r = record();
         const std::string pass = "Noncustodial claims " + std::to_string(i) + " and custodial claims " +
                                  std::to_string(3 - i) + "\\par\r\n";
         const std::string rows =
@@ -620,8 +622,8 @@ TEST_F(CourtDocuments, AnalysisPassesAgainstTheMainWindow) {
     }
     main().Combo4.setText("1");
     main().Combo5.setText("2");
-    record().calc();
-    record().analysis();
+    documents().calc();
+    documents().analysis();
     expectFreshCalculation();
 }
 
@@ -631,12 +633,12 @@ TEST_F(CourtDocuments, AnalysisFailuresLeaveTheCaseAsAFreshCalculation) {
     for (int failing : {1000, 7777}) {
         SCOPED_TRACE(failing);
         record().fhh = "earlier";
-        record().groupProbe = [failing](int group) {
+        documents().groupProbe = [failing](int group) {
             if (group == failing) throw DocumentFailure(error::Other);
         };
         dialogs.expectMessage().withText("An error occured generating the analysis. Error code: 5, " +
                                          std::to_string(failing));
-        record().analysis();
+        documents().analysis();
         dialogs.checkDone();
         EXPECT_EQ(record().fhh.str(), "earlier");
         EXPECT_EQ(main().Combo4.text(), "0");
@@ -648,11 +650,11 @@ TEST_F(CourtDocuments, AnalysisFailuresLeaveTheCaseAsAFreshCalculation) {
 TEST_F(CourtDocuments, TheTypedNamePrintsAsTypedOnEveryDocument) {
     workingParents();
     main().Text1.setText(kTypedName);
-    record().docoverpage();
+    documents().docoverpage();
     EXPECT_TRUE(has(record().fhh.str(), std::string("Marriage of ") + kEscapedName));
-    record().doform2();
+    documents().doform2();
     EXPECT_TRUE(has(record().fhh.str(), std::string("Name: ") + kEscapedName));
-    record().analysis();
+    documents().analysis();
     EXPECT_TRUE(has(record().fhh.str(), std::string("\\tab ") + kEscapedName + "\\tab Jane Doe"));
 }
 
@@ -672,9 +674,9 @@ TEST_F(CourtDocuments, SampleTablesAreSaidNearTheTopOfEveryDocumentAndNowhereEls
         std::string mark;  // what follows the header
     };
     const Doc docs[] = {
-        {"form2/sample_tables", rtf::Header::B, [&] { record().doform2(); }, "\\pard " + line},
-        {"cover/sample_tables", rtf::Header::C, [&] { record().docoverpage(); }, "\\pard " + line},
-        {"analysis/sample_tables", rtf::Header::E, [&] { record().analysis(); },
+        {"form2/sample_tables", rtf::Header::B, [&] { documents().doform2(); }, "\\pard " + line},
+        {"cover/sample_tables", rtf::Header::C, [&] { documents().docoverpage(); }, "\\pard " + line},
+        {"analysis/sample_tables", rtf::Header::E, [&] { documents().analysis(); },
          "\\pard \\plain\\fs20\\f0 " + line},
         {nullptr, rtf::Header::D, [&] { program.dofinancialaffidavit(); }, "\\pard " + line},
         {nullptr, rtf::Header::D, [&] { program.deb(); }, "\\pard " + line},
@@ -699,11 +701,11 @@ TEST_F(CourtDocuments, SampleTablesAreSaidNearTheTopOfEveryDocumentAndNowhereEls
     // The missing-information report: the line under its title.
     testing::useOtherTables(folder);
     dialogs.expectMessage().withTextContaining("");
-    record().missinginfo();
+    missinginfo(program);
     folder.seedFromData();
     dialogs.expectMessage().withTextContaining(std::string("MISSING INFORMATION REPORT\r") +
                                                kSampleTablesNotice + "\r\rWORKSHEET FORM 1\r");
-    record().missinginfo();
+    missinginfo(program);
     dialogs.checkDone();
     const std::vector<std::string> reports = dialogs.messageTexts();
     ASSERT_EQ(reports.size(), 2u);
@@ -725,9 +727,9 @@ TEST_F(CourtDocuments, EveryFooterPrintsTheCreditLineSettingReadOnce) {
         std::string footer;
     };
     const Doc docs[] = {
-        {"Form #1", [&] { record().doform1(); }, "Prepared by Doe & Roe with " + credit + "\\par"},
-        {"Form #2", [&] { record().doform2(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
-        {"cover page", [&] { record().docoverpage(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"Form #1", [&] { documents().doform1(); }, "Prepared by Doe & Roe with " + credit + "\\par"},
+        {"Form #2", [&] { documents().doform2(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
+        {"cover page", [&] { documents().docoverpage(); }, "Prepared by Doe & Roe with " + credit + "\\par "},
         {"affidavit", [&] { program.dofinancialaffidavit(); },
          "Prepared by Doe & Roe with " + credit + "\\par"},
         {"altered affidavit", [&] { program.deb(); },
@@ -758,7 +760,7 @@ TEST_F(CourtDocuments, WithoutTheSettingTheCreditLineIsTodaysAndNoTelephoneIsPri
     EXPECT_FALSE(has(altered, "555"));
     program.dofinancialaffidavit();
     EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par"));
-    record().docoverpage();
+    documents().docoverpage();
     EXPECT_TRUE(has(record().fhh.str(), "with Veltrane 2007 - Torvik & Mayhew Publishing\\par "));
 }
 
@@ -817,7 +819,7 @@ TEST_F(CourtDocuments, TheFormsMenuTheAnalysisButtonAndTheDocumentList) {
     EXPECT_EQ(record().fhh.str(), fhh);
 
     // The document window's own list.
-    Form5& window = record();
+    Form5& window = program.form5();
     window.show();
     for (const Row& r : {Row{1, "~form2.rtf"}, Row{2, "~Cover_Page.rtf"}, Row{5, "~analysis.rtf"}}) {
         SCOPED_TRACE(r.row);
@@ -851,7 +853,7 @@ TEST_F(CourtDocuments, TheQuestionnaireGoesToALauncherInAFolderWithABlank) {
 
 TEST_F(CourtDocuments, TheTwentyPercentItemSwitchesThePresetAndShowsForm2) {
     workingParents();
-    record().calc();
+    documents().calc();
     const double before = record().msa.num();
     const std::string preset = numberText(0.2 * record().fyr1.num() / 3);
     Form8& preview = program.form8();
@@ -907,7 +909,7 @@ TEST_F(CourtDocuments, AFileThatCannotBeWrittenShowsTheViewingHelp) {
         fs::create_directory(folder / file);  // a folder where the file should go
     for (auto build : {&Form5::doform2, &Form5::docoverpage, &Form5::analysis}) {
         dialogs.expectMessage(ui::Answer::No).withTitle(kHelpViewingTitle).withText(helpViewingText());
-        (record().*build)();
+        (documents().*build)();
         dialogs.checkDone();
         EXPECT_FALSE(program.form8().visible());
     }

@@ -1,15 +1,6 @@
 #include "documents/document_window.h"
 
-#include "affidavit/affidavit_window.h"
-#include "calculation/calc_run.h"
-#include "calculation/credits_window.h"
-#include "calculation/overrides_window.h"
-#include "documents/analysis_report.h"
-#include "documents/cover_page.h"
-#include "documents/form2_document.h"
-#include "documents/missing_info.h"
 #include "documents/preview_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/sample_tables.h"
@@ -24,7 +15,8 @@ constexpr const char* kDocuments[] = {"Worksheet Form #1",   "Worksheet Form #2"
                                       "Financial Affidavit", "Client Questionnaire", "Analysis"};
 }  // namespace
 
-Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), windows_(windows) {
+Form5::Form5(ui::Screen& screen, Windows& windows)
+    : ui::Form(screen, "Form5"), windows_(windows), record_(windows.record()) {
     setCaption("VIEWING AND PRINTING");
     move(2400, 1470, 4515, 3705);
     setBackColor(0x00BBDBBD);
@@ -60,9 +52,6 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
     onLoad = [this] {
         for (const char* name : kDocuments)
             List4.addItem(name);
-        // The values of a new case.
-        represent = "Petitioner";
-        petitioner = "NC";
         readWorksheetOptions();
     };
     // The forms-information window is left behind whenever the documents come up.
@@ -82,73 +71,35 @@ Form5::Form5(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form5"), 
 }
 
 void Form5::readWorksheetOptions() {
-    Form1& main = windows_.form1();
     Check2.setValue(0);
     Check1.setValue(0);
-    main.List4.setList(10, "  Show Weekly Support - No");
-    main.List4.setList(16, "  Show Uncovered Med % - No");
+    windows_.setFormsMenuRow(10, "  Show Weekly Support - No");
+    windows_.setFormsMenuRow(16, "  Show Uncovered Med % - No");
     // A missing or unreadable file leaves its box clear and ends the reading.
     const std::vector<std::string> weekly = readSetting(windows_.folder() + "vlt-weekly.txt");
     if (weekly.empty()) return;
     if (val(weekly.front()) == 1) {
         Check2.setValue(1);
-        main.List4.setList(10, "  Show Weekly Support - Yes");
+        windows_.setFormsMenuRow(10, "  Show Weekly Support - Yes");
     }
     const std::vector<std::string> medical = readSetting(windows_.folder() + "vlt-medpercent.txt");
     if (medical.empty()) return;
     if (val(medical.front()) == 1) {
         Check1.setValue(1);
-        main.List4.setList(16, "  Show Uncovered Med % - Yes");
+        windows_.setFormsMenuRow(16, "  Show Uncovered Med % - Yes");
     }
 }
 
 void Form5::calc() {
-    runCalc(windows_);
+    windows_.calc();
 }
 
 void Form5::split() {
     windows_.split();
 }
 
-Form1Snapshot Form5::form1Snapshot() {
-    return form1Snapshot(readCalcInputs(windows_));
-}
-
-Form1Snapshot Form5::form1Snapshot(const calculation::CalcInputs& in) {
-    const Form1& main = windows_.form1();
-    const calculation::MainInputs& m = in.Form1;
-    Form1Snapshot s;
-    const auto parent = [](Form1Parent& p, const std::string& name, const std::string& filing,
-                           const std::string& dependents, const std::string& care,
-                           std::initializer_list<const std::string*> deductions, const std::string& federal,
-                           const std::string& state) {
-        p.name = name;
-        p.filingStatus = filing;
-        p.additionalDependents = dependents;
-        p.childCareChildren = care;
-        size_t i = 0;
-        for (const std::string* amount : deductions)
-            p.deductions[i++] = *amount;
-        p.federalCredits = federal;
-        p.stateCredits = state;
-    };
-    parent(s.noncustodial, main.Text1.text(), m.Combo11, m.Combo1, m.Combo15,
-           {&m.Text11, &m.Text12, &m.Text13, &m.Text14, &m.Text15, &m.Text16, &m.Text17, &m.Text18},
-           in.Form7.Text2, in.Form7.Text4);
-    parent(s.custodial, main.Text2.text(), m.Combo12, m.Combo2, m.Combo17,
-           {&m.Text19, &m.Text20, &m.Text21, &m.Text22, &m.Text23, &m.Text24, &m.Text25, &m.Text26},
-           in.Form7.Text6, in.Form7.Text8);
-    s.supportChildren = m.Combo13;
-    s.visitation = m.Combo14;
-    s.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
-               main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
-    s.showMedical = Check1.value() == 1;
-    s.showWeekly = Check2.value() == 1;
-    s.keepSpousalSupport = in.Form11.Check1 == 1;
-    s.preparingFirm = main.firmname.str();
-    s.creditLine = productCredit().line;
-    s.sampleTables = sampleTables();
-    return s;
+DocumentOptions Form5::documentOptions() {
+    return {Check1.value() == 1, Check2.value() == 1, productCredit().line, sampleTables()};
 }
 
 void Form5::doform1() {
@@ -156,62 +107,59 @@ void Form5::doform1() {
     doform1(none);
 }
 
-namespace {
-// Calculates the case record again from the windows, however an every-other-year worksheet ends:
-// its years ran into the record on a copy of the inputs.
-class RecordRecalculated {
-  public:
-    RecordRecalculated(Windows& windows, Form5& documents) : windows_(windows), documents_(documents) {}
-    RecordRecalculated(const RecordRecalculated&) = delete;
-    RecordRecalculated& operator=(const RecordRecalculated&) = delete;
-    ~RecordRecalculated() {
-        if (!changed) return;
-        try {
-            calcCopy(windows_, readCalcInputs(windows_), windows_.record());
-            documents_.split();
-        } catch (...) {
-            // Already leaving with a failure: the first one is the one reported.
-        }
-    }
-    bool changed = false;
-
-  private:
-    Windows& windows_;
-    Form5& documents_;
-};
-}  // namespace
-
 void Form5::doform1(Form1Scenario& scenario) {
     if (windows_.form8().twentypercent.num() > 0) {
         dialogs().msgBox(kForm1TwentyPercent);
         return;
     }
+    calc();
+    split();
+    CaseInputs inputs = windows_.caseInputs();
+    CaseRecord work = record_;
+    buildForm1(scenario, inputs, work);
+}
+
+void Form5::doform1(Form1Scenario& scenario, CaseInputs inputs, CaseRecord record) {
+    if (windows_.form8().twentypercent.num() > 0) {
+        dialogs().msgBox(kForm1TwentyPercent);
+        return;
+    }
+    windows_.calcWith(inputs, record);
+    buildForm1(scenario, inputs, record);
+}
+
+void Form5::buildForm1(Form1Scenario& scenario, CaseInputs& inputs, CaseRecord& work) {
     const Document document = Document::Form1;
-    RecordRecalculated kept(windows_, *this);
+    // A finished every-other-year worksheet is not carried into the next one.
+    if (work.everyotheryear.num() == 3) work.everyotheryear = 0;
+    const DocumentOptions options = documentOptions();
     Form1Outcome outcome = Form1Outcome::Finished;
     DocumentBuilder builder;
     const DocumentRun run = runGenerator(
         [&](DocumentBuilder& out) {
-            if (everyotheryear.num() == 3) everyotheryear = 0;
-            calc();
-            split();
-            // The years after the first run on a copy of the case with the year's claims and filing
-            // statuses, each on from the one before.
-            calculation::CalcInputs inputs = readCalcInputs(windows_);
+            // The years after the first run on the copy with the year's claims and filing statuses,
+            // each on from the one before.
             const auto recalculate = [&](const Form1Claims& claims) {
-                kept.changed = true;
                 inputs.Form1.Combo4 = claims.Combo4;
                 inputs.Form1.Combo5 = claims.Combo5;
                 inputs.Form1.Combo11 = claims.Combo11;
                 inputs.Form1.Combo12 = claims.Combo12;
-                calcOn(windows_, inputs, *this);
-                return form1Snapshot(inputs);
+                windows_.calcWith(inputs, work);
+                return form1Snapshot(inputs, work, options);
             };
-            outcome = writeForm1(out, *this, form1Snapshot(), scenario, recalculate);
+            outcome = writeForm1(out, work, form1Snapshot(inputs, work, options), scenario, recalculate);
         },
         builder);
+    // What the worksheet notes of the case: the document shown, the every-other-year years, the
+    // preparing firm as the case's firm, the sides of a case that named none, its scratch fields.
+    for (Value CaseRecord::*field :
+         {&CaseRecord::v, &CaseRecord::a, &CaseRecord::b, &CaseRecord::firmname, &CaseRecord::represent,
+          &CaseRecord::everyotheryear, &CaseRecord::everyotheryearyear1msa,
+          &CaseRecord::everyotheryearyear2msa})
+        record_.*field = work.*field;
+    if (record_.petitioner.str().empty()) record_.petitioner = work.petitioner;
     if (run.outcome == DocumentRun::Outcome::Failed) {
-        fhh = builder.text;
+        record_.fhh = builder.text;
         documenterror(document, run.error, run.group);
         return;
     }
@@ -220,16 +168,16 @@ void Form5::doform1(Form1Scenario& scenario) {
         return;
     }
     if (outcome == Form1Outcome::FirstPass) {
-        fhh = "";
+        record_.fhh = "";
         return;
     }
-    fhh = builder.text;
+    record_.fhh = builder.text;
     showdocument(document);
 }
 
 void Form5::leave(bool resetDocument) {
-    if (resetDocument) v = 0;
-    windows_.form1().show();
+    if (resetDocument) record_.v = 0;
+    windows_.mainWindow().show();
     hide();
 }
 
@@ -260,64 +208,34 @@ void Form5::chooseDocument() {
     }
 }
 
-namespace {
-CaseRecord snapshot(const CaseRecord& record) {
-    return record;
-}
-}  // namespace
-
 void Form5::doform2() {
-    Form1& main = windows_.form1();
-    if (main.split.num() == 1 || main.split.num() == 2) {
+    if (record_.split.num() == 1 || record_.split.num() == 2) {
         dialogs().msgBox("This form cannot be used for Split Custody.");
         return;
     }
     calc();
-    if (ti1.isEmpty()) ti1 = 0;
-    if (ti2.isEmpty()) ti2 = 0;
+    if (record_.ti1.isEmpty()) record_.ti1 = 0;
+    if (record_.ti2.isEmpty()) record_.ti2 = 0;
     // Section VIII: the case calculated with one and two children fewer, on a copy of the inputs,
     // so the windows never show a lowered number; then the case again.
-    const calculation::CalcInputs inputs = readCalcInputs(windows_);
+    const CaseInputs inputs = windows_.caseInputs();
     std::vector<Form2Reduction> reductions;
     for (const std::string& children : form2Reductions(inputs.Form1.Combo13)) {
-        calculation::CalcInputs lowered = inputs;
+        CaseInputs lowered = inputs;
         lowered.Form1.Combo13 = children;
-        Form2Reduction run{children, snapshot(*this)};
-        calcCopy(windows_, lowered, run.result);
+        Form2Reduction run{children, record_};
+        windows_.calcWith(lowered, run.result);
         reductions.push_back(std::move(run));
     }
     calc();
 
-    Form8& preview = windows_.form8();
-    Form2Input in{*this};
-    in.Text1 = main.Text1.text();
-    in.Text2 = main.Text2.text();
-    in.noncustodialDeductions = {main.Text11.text(), main.Text12.text(), main.Text13.text(),
-                                 main.Text14.text(), main.Text15.text(), main.Text16.text(),
-                                 main.Text17.text()};
-    in.custodialDeductions = {main.Text19.text(), main.Text20.text(), main.Text21.text(), main.Text22.text(),
-                              main.Text23.text(), main.Text24.text(), main.Text25.text()};
-    in.Combo13 = main.Combo13.text();
-    in.Combo14 = main.Combo14.text();
-    for (int i = 0; i < main.List2.listCount(); ++i)
-        in.List2.push_back(main.List2.list(i));
-    in.preparingFirm = main.firmname.str();
-    in.creditLine = productCredit().line;
-    in.sampleTables = sampleTables();
-    in.showMedical = Check1.value() == 1;
-    in.showWeekly = Check2.value() == 1;
-    in.twentypercent = preview.twentypercent.num();
-    in.twentypercentnc = preview.twentypercentnc.num();
-    in.twentypercentc = preview.twentypercentc.num();
+    Form2Input in = form2Input(windows_.caseInputs(), record_, documentOptions());
     in.reductions = std::move(reductions);
     generate(Document::Form2, [&in](DocumentBuilder& out) { writeForm2(in, out); });
 }
 
 void Form5::docoverpage() {
-    Form1& main = windows_.form1();
-    const CoverPageInput in{
-        *this,         main.Text1.text(), main.Text2.text(), main.firmname.str(), productCredit().line,
-        sampleTables()};
+    const CoverPageInput in = coverPageInput(windows_.caseInputs(), record_, documentOptions());
     generate(
         Document::CoverPage, [&in](DocumentBuilder& out) { writeCoverPage(in, out); }, true);
 }
@@ -330,42 +248,20 @@ void Form5::doquestionaire() {
     desktop().start(request);  // nothing is said when the launcher cannot start
 }
 
-void Form5::missinginfo() {
-    Form1& main = windows_.form1();
-    Form2& affidavit = windows_.form2();
-    const MissingInfoInput in{*this,
-                              main.Text1.text(),
-                              main.Text2.text(),
-                              main.firmname.str(),
-                              affidavit.Combo4.text(),
-                              affidavit.Combo5.text(),
-                              affidavit.Combo7.text(),
-                              affidavit.Combo8.text(),
-                              sampleTables()};
-    dialogs().msgBox(missingInformationReport(in), ui::Buttons::OK, ui::Icon::None);
-}
-
 void Form5::analysis() {
-    v = documentInfo(Document::Analysis).code;
+    record_.v = documentInfo(Document::Analysis).code;
     calc();
-    Form1& main = windows_.form1();
-    const calculation::CalcInputs inputs = readCalcInputs(windows_);
-    AnalysisInput in{*this, inputs};
-    in.Text1 = main.Text1.text();
-    in.Text2 = main.Text2.text();
-    in.split = {main.split,    main.splitx,   main.splity,   main.sp4,      main.sp5,
-                main.splitgpx, main.splitgpy, main.splitowe, main.splitowe1};
-    in.showMedical = Check1.value() == 1;
-    in.sampleTables = sampleTables();
+    const CaseInputs inputs = windows_.caseInputs();
+    AnalysisInput in = analysisInput(inputs, record_, documentOptions());
     // One run per division of the exemptions, on a copy of the inputs; then the case again.
-    if (exemptionsRefusal(inputs, main.split).empty()) {
+    if (exemptionsRefusal(inputs, record_.split).empty()) {
         for (const auto& [noncustodial, custodial] :
              exemptionDivisions(inputs.Form1.Combo4, inputs.Form1.Combo5)) {
-            calculation::CalcInputs pass = inputs;
+            CaseInputs pass = inputs;
             pass.Form1.Combo4 = noncustodial;
             pass.Form1.Combo5 = custodial;
-            CaseRecord result = snapshot(*this);
-            calcCopy(windows_, pass, result);
+            CaseRecord result = record_;
+            windows_.calcWith(pass, result);
             in.passes.push_back(
                 {noncustodial, custodial, result.nmi1.num(), result.nmi2.num(), result.msa.num()});
         }
@@ -379,12 +275,12 @@ void Form5::analysis() {
 
 void Form5::generate(Document document, const Generator& generator, bool ownText) {
     const DocumentInfo& info = documentInfo(document);
-    v = info.code;
+    record_.v = info.code;
     DocumentBuilder builder;
     builder.onGroup = groupProbe;
     const DocumentRun run = runGenerator(generator, builder);
     const bool failed = run.outcome == DocumentRun::Outcome::Failed;
-    if (!failed || !ownText) fhh = builder.text;
+    if (!failed || !ownText) record_.fhh = builder.text;
     if (failed) {
         documenterror(document, run.error, run.group);
         return;
@@ -396,7 +292,7 @@ bool Form5::showdocument(Document document) {
     const DocumentInfo& info = documentInfo(document);
     const std::string file = info.file;  // group 550
     // group 555
-    if (!writeTemporaryDocument(windows_.folder(), file, fhh.str())) {
+    if (!writeTemporaryDocument(windows_.folder(), file, record_.fhh.str())) {
         helpviewing();
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The document window Form5. It holds the case record: the case's fields are its public variables,
-// and its public operations build the court documents and show them in the preview (Form8).
+// The document window Form5. Its public operations build the court documents of the program's case
+// (its inputs and record, shared/windows.h) and show them in the preview (Form8).
 //
 // | kind | name | caption | twips (left, top, width, height) | container | tab |
 // |---|---|---|---|---|---|
@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "calculation/calc.h"
+#include "documents/case_documents.h"
 #include "documents/document_framework.h"
 #include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
@@ -26,7 +26,7 @@
 
 namespace velt {
 
-class Form5 : public ui::Form, public CaseRecord {
+class Form5 : public ui::Form {
   public:
     Form5(ui::Screen& screen, Windows& windows);
 
@@ -41,22 +41,20 @@ class Form5 : public ui::Form, public CaseRecord {
     // the forms menu's rows that show them: at load, and again when Start Over makes a new case.
     void readWorksheetOptions();
 
-    // The support calculation of the case (see calculation/calc_run.h).
+    // The support calculation of the case and the split-custody pass after it.
     void calc();
-    // The split-custody pass after a calculation; returns at once unless split custody is on.
     void split();
 
     // Worksheet Form #1 of the case, shown in the preview.
     void doform1();
-    // The same for the scenario windows: the every-other-year window (with `everyotheryear` 1)
-    // and the shared-custody window (with `sharedcustody` 1, then 2) hand in their values and get
-    // back the stored passes. An every-other-year worksheet computes its years on a copy of the
-    // case's inputs; the case record is calculated again afterwards, also when it fails.
+    // The same for the every-other-year window (with `everyotheryear` 1): the case calculated, then
+    // its second year and its first again on a copy of the case.
     void doform1(Form1Scenario& scenario);
-    // What the worksheet prints of the windows, as they stand.
-    Form1Snapshot form1Snapshot();
-    // The same with the calculation's inputs of a copy of the case in place of the windows' own.
-    Form1Snapshot form1Snapshot(const calculation::CalcInputs& inputs);
+    // The same of a copy of the case, calculated afresh, for the shared-custody window (with
+    // `sharedcustody` 1, then 2), which hands in its values and gets back the stored passes.
+    void doform1(Form1Scenario& scenario, CaseInputs inputs, CaseRecord record);
+    // What the documents print apart from the case, as the window and the program folder hold it.
+    DocumentOptions documentOptions();
 
     // Worksheet Form #2 (List4 row 1); in split custody only a message.
     void doform2();
@@ -65,8 +63,6 @@ class Form5 : public ui::Form, public CaseRecord {
     // The client questionnaire handed to the word-processor launcher (List4 row 4); failures are
     // silent.
     void doquestionaire();
-    // The missing-information report in one message box.
-    void missinginfo();
     // The analysis: the Click of the hidden Command8 (List4 row 5).
     void analysis();
 
@@ -95,8 +91,12 @@ class Form5 : public ui::Form, public CaseRecord {
   private:
     void chooseDocument();
     void leave(bool resetDocument);
+    // Worksheet Form #1 of `inputs` and `work` (a copy of the case record, already calculated); what
+    // the worksheet notes as the document shown goes to the case record.
+    void buildForm1(Form1Scenario& scenario, CaseInputs& inputs, CaseRecord& work);
 
     Windows& windows_;
+    CaseRecord& record_;  // the program's case record
     std::optional<ProductCredit> credit_;
 };
 

@@ -47,31 +47,31 @@ TEST_F(DocumentWindow, ListsTheDocumentsAndLeavesLikeTheWindowSays) {
     window.show();
 
     // Esc keeps the document code; CLOSE WINDOW and the close box set it to 0.
-    window.v = 6;
+    program.record().v = 6;
     ui::user::key(window, ui::key::Escape);
     EXPECT_FALSE(window.visible());
     EXPECT_TRUE(program.form1().visible());
-    EXPECT_EQ(window.v.num(), 6);
+    EXPECT_EQ(program.record().v.num(), 6);
     window.show();
     ui::user::click(window.Command2);
     EXPECT_FALSE(window.visible());
-    EXPECT_EQ(window.v.num(), 0);
-    window.v = 3;
+    EXPECT_EQ(program.record().v.num(), 0);
+    program.record().v = 3;
     window.show();
     EXPECT_FALSE(ui::user::close(window));  // stays loaded: it holds the case
     EXPECT_FALSE(window.visible());
     EXPECT_FALSE(window.unloaded());
-    EXPECT_EQ(window.v.num(), 0);
+    EXPECT_EQ(program.record().v.num(), 0);
     EXPECT_TRUE(program.form1().visible());
 }
 
 TEST_F(DocumentWindow, AGeneratedDocumentIsWrittenAndShown) {
     Form5& window = program.form5();
     window.generate(Document::CoverPage, cover("Smith {Jr.} \\ Co. M\u00fcller"));
-    EXPECT_EQ(window.v.num(), 3);
+    EXPECT_EQ(program.record().v.num(), 3);
     const std::optional<std::string> file = readBytes(folder / "~Cover_Page.rtf");
     ASSERT_TRUE(file);
-    EXPECT_EQ(*file, window.fhh.str() + "\r\n");
+    EXPECT_EQ(*file, program.record().fhh.str() + "\r\n");
     EXPECT_NE(file->find("Smith \\{Jr.\\} \\\\ Co. M\\'fcller\\par }"), std::string::npos);
     Form8& preview = program.form8();
     EXPECT_TRUE(preview.visible());
@@ -81,7 +81,7 @@ TEST_F(DocumentWindow, AGeneratedDocumentIsWrittenAndShown) {
     // A second document replaces the preview; the first file stays.
     window.generate(Document::Analysis, [](DocumentBuilder& b) { b << rtf::header(rtf::Header::E) << "}"; });
     EXPECT_EQ(preview.caption(), "PREVIEW - ~analysis.rtf");
-    EXPECT_EQ(window.v.num(), 6);
+    EXPECT_EQ(program.record().v.num(), 6);
     EXPECT_TRUE(std::filesystem::exists(folder / "~Cover_Page.rtf"));
 
     // The temporary documents go as the program starts and ends.
@@ -103,7 +103,7 @@ TEST_F(DocumentWindow, AFailureInTheBodyShowsDocumentErrorAndLeavesThePreview) {
         throw DocumentFailure(error::TypeMismatch);
     });
     dialogs.checkDone();
-    EXPECT_EQ(window.fhh.str(), rtf::header(rtf::Header::A));
+    EXPECT_EQ(program.record().fhh.str(), rtf::header(rtf::Header::A));
     EXPECT_FALSE(std::filesystem::exists(folder / "~form1.rtf"));
     EXPECT_EQ(program.form8().TXTextControl1.rtf(), shown);
     EXPECT_EQ(program.form8().caption(), "PREVIEW - ~Cover_Page.rtf");

@@ -9,7 +9,6 @@
 #include "calculation/overrides_window.h"
 #include "documents/document_window.h"
 #include "documents/printer_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
@@ -110,9 +109,9 @@ Form8::Form8(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form8"), 
         hide();
     };
     onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == ui::key::Escape) windows_.form1().show();
+        if (keyCode == ui::key::Escape) windows_.mainWindow().show();
     };
-    Exit.onClick = [this] { windows_.form1().show(); };
+    Exit.onClick = [this] { windows_.mainWindow().show(); };
     print.onClick = [this] { handOff(); };
     Zoomin.onClick = [this] { zoom(true); };
     Zoomout.onClick = [this] { zoom(false); };
@@ -215,7 +214,7 @@ void Form8::writeViewFont() {
 void Form8::handOff() {
     const std::string file = documentFile();
     ui::StartRequest request{windows_.folder() + "vlt-wp", {windows_.folder() + file}, {}};
-    if (!desktop().start(request)) windows_.form1().show();
+    if (!desktop().start(request)) windows_.mainWindow().show();
 }
 
 void Form8::zoom(bool in) {
@@ -276,13 +275,13 @@ void Form8::printDraft() {
     const std::string printer = desktop().currentPrinter();
     std::string pdfFile;
     if (printer == ui::kPdfPrinter) {
-        const Form1& main = windows_.form1();
+        const MainInputs main = windows_.caseInputs().Form1;
         const std::string documents = xdg::documentsFolder();
         std::optional<std::string> chosen =
             dialogs().saveFile({ui::kPdfPrinter,
                                 {{"PDF Files (*.pdf)", "*.pdf"}},
                                 documents.empty() ? currentFolder() : documents,
-                                printFileName(documentFile(), main.Text1.text(), main.Text2.text())});
+                                printFileName(documentFile(), main.Text1, main.Text2)});
         if (!chosen) return;
         pdfFile = *chosen;
     }
@@ -323,7 +322,7 @@ void Form8::twentyToggle() {
             twentypercentc = 0;
             windows_.calc();
             windows_.split();
-            windows_.form1().setPresetStatus(false);
+            windows_.setPresetStatus(false);
             windows_.form5().doform2();
             dialogs().msgBox("20 percent removed - click again to reactivate 20%");
             break;
@@ -349,7 +348,7 @@ void Form8::twentyToggle() {
         }
         // Neither parent: round again, which switches the preset off.
         if (!chosen) continue;
-        windows_.form1().setPresetStatus(true);
+        windows_.setPresetStatus(true);
         windows_.calc();
         windows_.split();
         const double after = record.msa.num();

@@ -570,14 +570,6 @@ class Worksheet {
 
 }  // namespace
 
-Form1Claims Form1Scenario::nextYear() const {
-    return {everyOtherYear[0], everyOtherYear[1], everyOtherYear[2], everyOtherYear[3]};
-}
-
-Form1Claims Form1Scenario::currentYear() const {
-    return {everyOtherYear[4], everyOtherYear[6], everyOtherYear[5], everyOtherYear[7]};
-}
-
 std::string guidelinePercent(double fraction) {
     return numberText(figure(fraction) * 100);
 }

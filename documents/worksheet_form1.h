@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "calculation/scenario.h"
 #include "documents/document_framework.h"
 #include "shared/case_record.h"
 #include "shared/value.h"
@@ -51,7 +52,7 @@ struct Form1Parent {
     std::string stateCredits;    // credits window Text4 / Text8
 };
 
-// The split-custody state of the main window.
+// The split-custody state of the case record.
 struct Form1Split {
     Value split, splitx, splity, sp4, sp5, splitgpx, splitgpy, splitowe, splitowe1;
     bool on() const { return split.num() == 1 || split.num() == 2; }
@@ -69,29 +70,6 @@ struct Form1Snapshot {
     std::string preparingFirm;                    // main window `firmname`
     std::string creditLine = kDefaultCreditLine;  // the product's credit line of the footer
     bool sampleTables = false;                    // the guideline tables are the supplied samples
-};
-
-// Dependents claimed and filing statuses as the main window holds them (Combo4, Combo5, Combo11,
-// Combo12).
-struct Form1Claims {
-    std::string Combo4, Combo5, Combo11, Combo12;
-};
-
-// The scenario windows' values: the every-other-year window's lists and the shared-custody
-// window's results, and the shared-custody passes the worksheet stores.
-struct Form1Scenario {
-    // Every-other-year window Combo1 to Combo8: next year's claims of the noncustodial and the
-    // custodial parent, next year's filing statuses, then the current year's noncustodial claims,
-    // noncustodial filing status, custodial claims and custodial filing status.
-    std::array<std::string, 8> everyOtherYear;
-    // Shared-custody window: the first pass's result line, the second pass's support, the offset
-    // and who owes it.
-    Value sc1, year2, difference, party;
-    // The text of each shared-custody pass.
-    Value fpass1, fpass2;
-
-    Form1Claims nextYear() const;
-    Form1Claims currentYear() const;
 };
 
 // How a worksheet run ended.

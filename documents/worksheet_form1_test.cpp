@@ -138,7 +138,7 @@ class Worksheet : public ::testing::Test, protected testing::ProgramParts {
     }
 
     Form5& documents() { return program.form5(); }
-    CaseRecord& record() { return program.form5(); }
+    CaseRecord& record() { return program.record(); }
 
     // The figures of sections III and IV against the case record.
     void expectStandardFigures(const std::string& rtf, size_t from = 0) {
@@ -385,27 +385,30 @@ TEST_F(Worksheet, SplitCustodyNamesWhoOwesAndTakesBothModes) {
     // Split custody as the Split button leaves it: one child with each parent; doform1's own pass
     // fills the amounts.
     const auto splitCase = [this](int mode) {
-        main.split = mode;
-        main.splitx = "1";
-        main.splity = "1";
+        program.record().split = mode;
+        program.record().splitx = "1";
+        program.record().splity = "1";
     };
     splitCase(2);
     documents().doform1();
     const std::string owing = written();
     const CaseRecord& r = record();
-    ASSERT_NE(main.sp4.num(), main.sp5.num());
+    ASSERT_NE(program.record().sp4.num(), program.record().sp5.num());
     // The noncustodial parent petitions in a new case: P is the noncustodial parent.
     EXPECT_EQ(after(owing, "Petitioner's net monthly income:\\tab "), money(r.nmi1.num()));
     EXPECT_EQ(after(owing, "Respondent's net monthly income:\\tab\\tab "), money(r.nmi2.num()));
     EXPECT_EQ(after(owing, "\\plain\\f0\\fs20\\tab Petitioner has "), "1 child, Respondent has 1 child");
     EXPECT_EQ(after(owing, "Petitioner's Guideline percentage\\tab X"),
-              numberText(main.splitgpx.num() * 100) + "%");
+              numberText(program.record().splitgpx.num() * 100) + "%");
     EXPECT_EQ(after(owing, "Respondent's Guideline percentage\\tab\\tab X"),
-              numberText(main.splitgpy.num() * 100) + "%");
-    EXPECT_EQ(after(owing, "Petitioner's Guideline amount of support\\tab "), money(main.sp4.num()));
-    EXPECT_EQ(after(owing, "Respondent's Guideline amount of support\\tab "), money(main.sp5.num()));
-    const std::string owes = main.splitowe.str() == "NC" ? "Alex Sample" : "Blair Sample";
-    EXPECT_EQ(after(owing, "\\tab " + owes + " owes "), main.splitowe1.str() + " in monthly child support");
+              numberText(program.record().splitgpy.num() * 100) + "%");
+    EXPECT_EQ(after(owing, "Petitioner's Guideline amount of support\\tab "),
+              money(program.record().sp4.num()));
+    EXPECT_EQ(after(owing, "Respondent's Guideline amount of support\\tab "),
+              money(program.record().sp5.num()));
+    const std::string owes = program.record().splitowe.str() == "NC" ? "Alex Sample" : "Blair Sample";
+    EXPECT_EQ(after(owing, "\\tab " + owes + " owes "),
+              program.record().splitowe1.str() + " in monthly child support");
     EXPECT_EQ(owing.find("Custodial parent's net monthly income"), std::string::npos);
     expectGolden("split-noncustodial-owes");
 
@@ -422,9 +425,10 @@ TEST_F(Worksheet, SplitCustodyNamesWhoOwesAndTakesBothModes) {
     splitCase(2);
     documents().doform1();
     const std::string equal = written();
-    ASSERT_EQ(money(main.sp4.num()), money(main.sp5.num()));
+    ASSERT_EQ(money(program.record().sp4.num()), money(program.record().sp5.num()));
     EXPECT_EQ(equal.find(" owes "), std::string::npos);
-    EXPECT_EQ(after(equal, "Petitioner's Guideline amount of support\\tab "), money(main.sp4.num()));
+    EXPECT_EQ(after(equal, "Petitioner's Guideline amount of support\\tab "),
+              money(program.record().sp4.num()));
     expectGolden("split-equal");
 }
 
@@ -540,13 +544,13 @@ TEST_F(Worksheet, TypedTextIsPrintedExactlyAsTyped) {
 TEST_F(Worksheet, RefusalsAndFailures) {
     // The twenty-percent preset: only the message.
     program.form8().twentypercent = 1;
-    documents().v = 6;
-    documents().fhh = "kept";
+    record().v = 6;
+    record().fhh = "kept";
     dialogs.expectMessage().withText("Please use Form #2 while calculating 20% of the gross");
     documents().doform1();
     dialogs.checkDone();
-    EXPECT_EQ(documents().v.num(), 6);
-    EXPECT_EQ(documents().fhh.str(), "kept");
+    EXPECT_EQ(record().v.num(), 6);
+    EXPECT_EQ(record().fhh.str(), "kept");
     program.form8().twentypercent = 0;
 
     // A figure that is no number cannot go on pages I and II: the worksheet stops there, holding
@@ -557,13 +561,19 @@ TEST_F(Worksheet, RefusalsAndFailures) {
     broken.nmi1 = std::nan("");
     DocumentBuilder out;
     Form1Scenario scenario;
-    EXPECT_EQ(writeForm1(out, broken, documents().form1Snapshot(), scenario, {}), Form1Outcome::PagesFailed);
+    EXPECT_EQ(
+        writeForm1(out, broken, form1Snapshot(program.caseInputs(), record(), documents().documentOptions()),
+                   scenario, {}),
+        Form1Outcome::PagesFailed);
     EXPECT_EQ(out.text, rtf::header(rtf::Header::A));
     // Outside pages I and II such a figure is a failure of its step group.
     broken = record();
     broken.msa = std::nan("");
     DocumentBuilder rest;
-    EXPECT_THROW(writeForm1(rest, broken, documents().form1Snapshot(), scenario, {}), DocumentFailure);
+    EXPECT_THROW(
+        writeForm1(rest, broken, form1Snapshot(program.caseInputs(), record(), documents().documentOptions()),
+                   scenario, {}),
+        DocumentFailure);
     EXPECT_EQ(rest.currentGroup(), form1group::Pages);
 }
 

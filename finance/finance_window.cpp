@@ -8,10 +8,11 @@
 
 #include "finance/desktop_calculator.h"
 #include "finance/finance_engine.h"
-#include "mainscreen/main_window.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 
 namespace velt {
 
@@ -136,13 +137,13 @@ Finance::Finance(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Finan
     // Another window of the program became active: the main window takes over.
     onDeactivate = [this] {
         if (closing_) return;
-        windows_.form1().show();
+        windows_.mainWindow().show();
         closeCalculator();
     };
     onKeyPress = [this](int& ascii) {
         if (ascii != ui::key::Escape) return;
         ascii = 0;
-        windows_.form1().show();
+        windows_.mainWindow().show();
         if (!closing_) hide();
         closeCalculator();
     };
@@ -155,10 +156,10 @@ Finance::Finance(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Finan
 void Finance::closeCalculator() {
     if (closing_) return;
     closing_ = true;
-    Form1& main = windows_.form1();
-    main.List1.setListIndex(0);
-    main.show();
-    main.List1.setFocus();
+    ui::ListBox& navigation = windows_.navigationList();
+    navigation.setListIndex(0);
+    windows_.mainWindow().show();
+    navigation.setFocus();
     if (!unloading_) unload();
 }
 

@@ -39,7 +39,7 @@ class FormsInformation : public ::testing::Test, protected testing::ProgramParts
         return window;
     }
     void topic(Form4& window, int row) { ASSERT_TRUE(user::selectRow(window.List1, row)); }
-    Value& field(const char* name) { return *program.form5().field(name); }
+    Value& field(const char* name) { return *program.record().field(name); }
     // The elements of each family the window holds now, templates left out.
     std::vector<std::string> elements(Form4& window) {
         std::vector<std::string> names;
@@ -221,7 +221,7 @@ TEST_F(FormsInformation, TheCaseRolesAlwaysDiffer) {
     ASSERT_TRUE(user::click(window.Command1(1)));
     main.Text1.setText("Pat Doe");
     main.Text2.setText("Sam Roe");
-    program.form5().petitioner.clear();
+    program.record().petitioner.clear();
     Form4& again = open();
     topic(again, forminfo::row::Petitioner);
     EXPECT_EQ(again.Label1(2).caption(), "Pat Doe is the ");
@@ -232,7 +232,7 @@ TEST_F(FormsInformation, TheCaseRolesAlwaysDiffer) {
 
 TEST_F(FormsInformation, TheFirmPanelShowsThePreparingFirmAndTheLawyerPanelRemembers) {
     main.firmname = "Preparing Firm LLP";
-    program.form5().firmname = "Old Firm";
+    program.record().firmname = "Old Firm";
     Form4& window = open();
     topic(window, forminfo::row::LawFirm);
     EXPECT_EQ(window.Text1(1).text(), "Preparing Firm LLP");
@@ -275,7 +275,7 @@ TEST_F(FormsInformation, TheCustodialBoxesTakeTheChosenColour) {
 }
 
 TEST_F(FormsInformation, IncomeSourceFlagsAreStoredAtTheClick) {
-    program.form5().rincsource2check = 1;
+    program.record().rincsource2check = 1;
     Form4& window = open();
     topic(window, 25);
     EXPECT_EQ(window.Check1(4).value(), 1);
@@ -443,7 +443,7 @@ TEST_F(TypedCase, EveryFieldReachesTheCaseAndComesBackFromTheClientFile) {
     const std::map<std::string, std::string> typed = typeEverything(window);
     ASSERT_TRUE(user::click(window.Command1(1)));
 
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     auto expectCase = [&](bool withNames) {
         for (const auto& [name, text] : typed) {
             if (!withNames && (name == "pname" || name == "rname")) continue;

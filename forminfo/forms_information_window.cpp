@@ -8,7 +8,6 @@
 #include "forminfo/child_entry.h"
 #include "forminfo/date_mask.h"
 #include "forminfo/lawyer_list_window.h"
-#include "mainscreen/main_window.h"
 #include "shared/settings.h"
 #include "shared/stored_colour.h"
 #include "shared/strings.h"
@@ -97,7 +96,7 @@ Form4::Form4(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form4"), 
             back.setVisible(true);
         }
         if (List1.listIndex() < 0) List1.setListIndex(forminfo::row::Start);
-        Form1& main = windows_.form1();
+        const ui::Form& main = windows_.mainWindow();
         move(main.left(), main.top(), main.width(), main.height());
         ccolors();
     };
@@ -114,7 +113,7 @@ Form4::Form4(ui::Screen& screen, Windows& windows) : ui::Form(screen, "Form4"), 
     onUnload = [this](int&) {
         if (!returnOnUnload_) return;
         returnOnUnload_ = false;
-        windows_.form1().show();
+        windows_.mainWindow().show();
     };
 }
 
@@ -282,12 +281,13 @@ void Form4::buildElements(Panel panel) {
 }
 
 void Form4::fillPanel(Panel panel) {
-    Form5& record = windows_.form5();
-    Form1& main = windows_.form1();
+    CaseRecord& record = windows_.record();
+    const CaseInputs inputs = windows_.caseInputs();
+    const MainInputs& main = inputs.Form1;
     const forminfo::PanelLayout& layout = forminfo::panelLayout(panel);
     if (panel == Panel::Parents) {
-        if (record.pname.str().empty()) record.pname = main.Text1.text();
-        if (record.rname.str().empty()) record.rname = main.Text2.text();
+        if (record.pname.str().empty()) record.pname = main.Text1;
+        if (record.rname.str().empty()) record.rname = main.Text2;
     }
     for (const forminfo::PanelBox& b : layout.boxes)
         if (*b.field != '\0') Text1(b.index).setText(record.field(b.field)->str());
@@ -297,7 +297,8 @@ void Form4::fillPanel(Panel panel) {
                                                                                                         : 0);
     switch (panel) {
         case Panel::Petitioner: {
-            const std::string nc = main.Text1.text(), c = main.Text2.text();
+            const std::string& nc = main.Text1;
+            const std::string& c = main.Text2;
             Label1(2).setCaption(nc.empty() ? "Noncustodial Parent is the " : nc + " is the ");
             Label1(3).setCaption(c.empty() ? "Custodial Parent is the " : c + " is the ");
             Combo1(1).setText(record.represent.str().empty() ? "Petitioner" : record.represent.str());
@@ -308,16 +309,16 @@ void Form4::fillPanel(Panel panel) {
         }
         case Panel::Parents:
             // The name boxes show and edit the main window's names.
-            Text1(1).setText(main.Text1.text());
-            Text1(2).setText(main.Text2.text());
+            Text1(1).setText(main.Text1);
+            Text1(2).setText(main.Text2);
             break;
         case Panel::Employers:
-            Label1(16).setCaption(main.Text1.text());
-            Label1(17).setCaption(main.Text2.text());
+            Label1(16).setCaption(main.Text1);
+            Label1(17).setCaption(main.Text2);
             break;
         case Panel::LawFirm:
             // The preparing firm, locked: a setting of the program, changed in the configuration window.
-            Text1(1).setText(main.firmname.str());
+            Text1(1).setText(inputs.firmname);
             Text1(1).setToolTipText(
                 "The preparing firm is a setting of the program. Change it in the Program Configuration "
                 "window: press Alt+F2 in the main window, or choose Program Configuration under CLICK HERE "
@@ -326,7 +327,7 @@ void Form4::fillPanel(Panel panel) {
         case Panel::Children:
             clearChild();
             Combo1(4).setText("Yes");
-            for (const std::string& line : main.List2.items())
+            for (const std::string& line : main.List2)
                 List2(1).addItem(line);
             break;
         default:
@@ -384,7 +385,7 @@ void Form4::storeText(int index) {
 void Form4::storeTextField(Panel panel, int index) {
     const std::string field = forminfo::boxField(panel, index);
     if (field.empty() || !Text1.exists(index)) return;
-    *windows_.form5().field(field) = Text1(index).text();
+    *windows_.record().field(field) = Text1(index).text();
 }
 
 void Form4::storetext1v3parentinfo() {
@@ -410,7 +411,7 @@ void Form4::storetext1v6firminfo() {
 void Form4::storetext1v7countynote() {
     if (!topicIs(forminfo::row::County, forminfo::row::County + 3)) return;
     storeTextField(Panel::CountyCase, static_cast<int>(i.num()));
-    if (Text2.exists(1)) windows_.form5().notes = Text2(1).text();
+    if (Text2.exists(1)) windows_.record().notes = Text2(1).text();
 }
 
 void Form4::storetext1v14form1() {
@@ -424,7 +425,7 @@ void Form4::storetext1v21form2() {
     storeTextField(Panel::Form2, index);
     const std::string field = forminfo::checkField(Panel::Form2, index);
     if (!field.empty() && Check1.exists(index))
-        *windows_.form5().field(field) = Check1(index).value() == 1 ? 1.0 : 0.0;
+        *windows_.record().field(field) = Check1(index).value() == 1 ? 1.0 : 0.0;
 }
 
 void Form4::storetext1v30copyto() {
@@ -435,7 +436,7 @@ void Form4::storetext1v30copyto() {
 void Form4::storepetitioner() {
     if (!topicIs(forminfo::row::Petitioner, forminfo::row::Petitioner)) return;
     if (!Combo1.exists(1) || !Combo1.exists(2) || !Combo1.exists(3)) return;
-    Form5& record = windows_.form5();
+    CaseRecord& record = windows_.record();
     record.represent = Combo1(1).text();
     const int index = static_cast<int>(i.num());
     if (index != 2 && index != 3) return;
@@ -496,8 +497,7 @@ void Form4::pasteIntoDate(int index, std::string& pasted) {
 void Form4::echoName(int index) {
     if (building_ || !topicIs(forminfo::row::Parents, forminfo::row::Parents)) return;
     if (index != 1 && index != 2) return;
-    Form1& main = windows_.form1();
-    (index == 1 ? main.Text1 : main.Text2).setText(trimBlanks(Text1(index).text()));
+    windows_.enterMainInput(index == 1 ? "Text1" : "Text2", trimBlanks(Text1(index).text()));
 }
 
 // ----- buttons ----------------------------------------------------------------------------------
@@ -529,7 +529,7 @@ void Form4::pressButton(int index) {
 
 void Form4::showMainWindow() {
     // The main window's activation closes this window.
-    windows_.form1().show();
+    windows_.mainWindow().show();
     if (!unloaded()) unload();
 }
 
@@ -580,10 +580,7 @@ void Form4::clearChild() {
 }
 
 void Form4::copyChildrenBack() {
-    ui::ListBox& main = windows_.form1().List2;
-    main.clear();
-    for (const std::string& line : List2(1).items())
-        main.addItem(line);
+    windows_.setChildrenLines(List2(1).items());
 }
 
 }  // namespace velt

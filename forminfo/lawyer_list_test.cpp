@@ -113,8 +113,8 @@ TEST_F(LawyerListWindow, ADoubleClickPutsTheLawyerIntoTheCase) {
                                                       lawyerEntry("Lee Counsel", "AT0042") + "\r\n"));
     Form10& list = open();
     ASSERT_TRUE(user::doubleClickRow(list.List1, 1));
-    EXPECT_EQ(program.form5().lawyername.str(), "Lee Counsel");
-    EXPECT_EQ(program.form5().lawyerpin.str(), "AT0042");
+    EXPECT_EQ(program.record().lawyername.str(), "Lee Counsel");
+    EXPECT_EQ(program.record().lawyerpin.str(), "AT0042");
     EXPECT_TRUE(main.visible());
     EXPECT_FALSE(program.form10Window().loaded());
     EXPECT_FALSE(program.form4Window().loaded()) << "the main window's activation closed it";

@@ -7,8 +7,8 @@
 #include "documents/document_window.h"
 #include "forminfo/forms_information_window.h"
 #include "forminfo/lawyer_list.h"
-#include "mainscreen/main_window.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 
 namespace velt {
 namespace {
@@ -130,10 +130,10 @@ bool Form10::save() {
 
 void Form10::choose() {
     if (List1.listIndex() < 0) return;
-    Form5& record = windows_.form5();
+    CaseRecord& record = windows_.record();
     record.lawyername = entryName(List1.text());
     record.lawyerpin = entryPin(List1.text());
-    windows_.form1().show();
+    windows_.mainWindow().show();
     if (!unloaded()) unload();
 }
 

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "calculation/input_tables.h"
 #include "calculation/wage_window.h"
+#include "shared/input_tables.h"
 #include "shared/numbers.h"
 #include "shared/strings.h"
 #include "ui/dialogs.h"
@@ -193,8 +193,8 @@ void Form1::placePeriods() {
 }
 
 void Form1::lockInputs(bool locked) {
-    for (const calculation::InputRow<calculation::MainInputs>& row : calculation::form1Inputs()) {
-        if (!(row.flags & calculation::kLocked) || (!locked && (row.flags & calculation::kKeptOff))) continue;
+    for (const InputRow<MainInputs>& row : form1Inputs()) {
+        if (!(row.flags & kLocked) || (!locked && (row.flags & kKeptOff))) continue;
         find(row.name)->setEnabled(!locked);
     }
 }
@@ -285,7 +285,7 @@ void Form1::connectChoices() {
     };
     for (ui::ComboBox* guarded : {&Combo13, &Combo14}) {
         guarded->onGotFocus = [this] {
-            if (split.num() != 1 && split.num() != 2) return;
+            if (!splitOn()) return;
             dialogs().msgBox(kSplitGuard);
             Frame6.setVisible(false);
             List1.setFocus();

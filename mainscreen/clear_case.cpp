@@ -54,13 +54,13 @@ void clearCase(Windows& windows) {
     // The navigation list's first row brings back the welcome text in place of the panels.
     main.List1.setListIndex(0);
     affidavit.List1.setListIndex(0);
-    main.split = 0;
-    main.splitowe = "";
-    main.splitowe1 = 0;
+    record.split = 0;
+    record.splitowe = "";
+    record.splitowe1 = 0;
     main.presplitcount.clear();
     main.Command20.setCaption("Split");
-    calculation::putToStartup(windows.form7(), calculation::form7Inputs(), calculation::kCleared);
-    calculation::putToStartup(windows.form11(), calculation::form11Inputs(), calculation::kCleared);
+    calculation::putToStartup(windows.form7(), form7Inputs(), kCleared);
+    calculation::putToStartup(windows.form11(), form11Inputs(), kCleared);
     // The twenty-percent preset belongs to the case it was switched on for.
     Form8& preview = windows.form8();
     preview.twentypercent = 0;
@@ -90,7 +90,7 @@ bool startOver(Windows& windows) {
     record.represent = "Petitioner";
     record.petitioner = "NC";
     windows.form5().readWorksheetOptions();
-    calculation::putToStartup(windows.form7(), calculation::form7Inputs());
+    calculation::putToStartup(windows.form7(), form7Inputs());
     main.Label8.setCaption("");
     readRememberedLines(record, windows.folder());
     main.Label95.setCaption("$50.00");

@@ -396,11 +396,7 @@ void Form6::goTo(std::string_view topic) {
             // only once an extraordinary visitation is given up. A refusal or a No leaves the main
             // window shown. Only a window that road opened is looked at: asking for one here would
             // build it, and its load runs its passes.
-            main.openScenario(location->place == Place::EveryOtherYear ? 8 : 7);
-            const ui::Form* scenario = location->place == Place::EveryOtherYear
-                                           ? static_cast<const ui::Form*>(windows_.loadedForm15())
-                                           : static_cast<const ui::Form*>(windows_.loadedForm16());
-            if (!scenario || !scenario->visible()) showMain();
+            if (!main.openScenario(location->place == Place::EveryOtherYear ? 8 : 7)) showMain();
             break;
         }
         case Place::Finance:

@@ -240,9 +240,9 @@ TEST_F(ContentList, TheScenarioTopicsTakeTheFormsMenusChecks) {
 
     // In split custody both are refused and the main window stays.
     // (The split counts as the Split button leaves them.)
-    main.split = 1;
-    main.splitx = "1";
-    main.splity = "1";
+    program.record().split = 1;
+    program.record().splitx = "1";
+    program.record().splity = "1";
     // A refusal builds no window, so none of its passes runs on the split case.
     for (const char* topic : {"Claiming Children Every Other Year", "Shared Custody"}) {
         SCOPED_TRACE(topic);
@@ -253,7 +253,7 @@ TEST_F(ContentList, TheScenarioTopicsTakeTheFormsMenusChecks) {
         EXPECT_FALSE(program.form15Window().loaded());
         EXPECT_FALSE(program.form16Window().loaded());
     }
-    main.split = 0;
+    program.record().split = 0;
 
     // An extraordinary visitation band: the question; No keeps it, Yes gives it up for shared custody.
     ASSERT_TRUE(user::selectRow(main.List1, 7));

@@ -1,5 +1,6 @@
 // The forms menu beside FORMS-PRINT: the court documents, the scenario windows, the two worksheet
 // options with their settings files, the word-processor chooser and the missing-information report.
+#include "affidavit/affidavit_documents.h"
 #include "documents/document_window.h"
 #include "mainscreen/main_window.h"
 #include "mainscreen/outside_programs.h"
@@ -57,7 +58,7 @@ void Form1::formsMenuClick() {
             openScenario(clicked);
             return;
         case row::MissingInformation:
-            documents.missinginfo();
+            missinginfo(windows_);
             return;
         default:
             break;

@@ -50,11 +50,11 @@ TEST_F(FormsMenu, HoveringFormsPrintShowsItAndRowZeroShowsTheWorksheet) {
     // (The affidavit row opens the affidavit window in the main window's place: back to the menu.)
     program.form2().hide();
     form.show();
-    program.form5().petitioner = "";
+    program.record().petitioner = "";
     choose(0);
     EXPECT_FALSE(form.List4.visible());
     EXPECT_EQ(form.List1.listIndex(), 0);
-    EXPECT_EQ(program.form5().petitioner.str(), "C");
+    EXPECT_EQ(program.record().petitioner.str(), "C");
     EXPECT_TRUE(program.form8().visible());
     EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
     const std::string rtf = readBytes(folder / "~form1.rtf").value_or("");
@@ -127,7 +127,7 @@ TEST_F(FormsMenu, SeparatorsDocumentRowsAndSplitCustody) {
     }
     dialogs.checkDone();
     // Split custody refuses the two scenario windows.
-    form.split = 2;
+    program.record().split = 2;
     for (int row : {7, 8}) {
         dialogs.expectMessage().withText(
             "This function is not allowed while you are in the 'split custody' mode.");

@@ -121,7 +121,7 @@ std::vector<ui::TextBox*> Form1::amountFields() {
 }
 
 void Form1::resetInputs() {
-    calculation::putToStartup(*this, calculation::form1Inputs());
+    calculation::putToStartup(*this, form1Inputs());
 }
 
 // ----- layout -----------------------------------------------------------------------------------
@@ -474,12 +474,12 @@ void Form1::connectHelp() {
         if (Form13* printers = windows_.loadedForm13()) printers->unload();
         List1.setEnabled(true);
         List1.setFocus();
-        if (split.num() == 1 || split.num() == 2) {
+        if (splitOn()) {
             runSplit();
-            if (splitowe.str() == "C")
+            if (windows_.record().splitowe.str() == "C")
                 Label8.setCaption("Owed by " +
                                   (Text2.text().empty() ? std::string("Custodial Parent") : Text2.text()));
-            if (splitowe.str() == "NC")
+            if (windows_.record().splitowe.str() == "NC")
                 Label8.setCaption("Owed by " +
                                   (Text1.text().empty() ? std::string("Noncustodial Parent") : Text1.text()));
         }
@@ -572,19 +572,22 @@ void Form1::endProgram() {
 namespace velt {
 
 // Rows 7 and 8 of the forms menu: the shared-custody and the every-other-year window.
-void Form1::openScenario(int row) {
-    if (row != 7 && row != 8) return;
+bool Form1::openScenario(int row) {
+    if (row != 7 && row != 8) return false;
     List4.setVisible(false);
     if (List1.listIndex() >= 10) List1.setListIndex(0);
     CaseRecord& record = windows_.record();
     if (record.petitioner.str().empty()) record.petitioner = "C";
-    if (split.num() > 0) {
+    if (record.split.num() > 0) {
         dialogs().msgBox("This function is not allowed while you are in the 'split custody' mode.");
-        return;
+        return false;
     }
+    // A window that closes while it opens counts as not shown.
+    const auto shown = [](const ui::Form& window) { return window.visible() && !window.unloaded(); };
     if (row == 8) {
-        windows_.form15().show();
-        return;
+        Form15& everyOtherYear = windows_.form15();
+        everyOtherYear.show();
+        return shown(everyOtherYear);
     }
     if (!Combo14.text().starts_with("0")) {
         const std::string question =
@@ -593,7 +596,8 @@ void Form1::openScenario(int row) {
             "Extrodinary Visitation will be removed and days of visitation will be reset to '0 to "
             "127'.\r\n\r\n"
             "Continue to Shared Custody?";
-        if (dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::Critical, 1) != ui::Answer::Yes) return;
+        if (dialogs().msgBox(question, ui::Buttons::YesNo, ui::Icon::Critical, 1) != ui::Answer::Yes)
+            return false;
         Combo14.setText("0 to 127");
     }
     Form16& shared = windows_.form16();
@@ -602,6 +606,7 @@ void Form1::openScenario(int row) {
     shared.Combo3.setText(Combo11.text());
     shared.Combo4.setText(Combo4.text());
     shared.show();
+    return shown(shared);
 }
 
 }  // namespace velt

@@ -21,9 +21,6 @@
 
 namespace velt {
 
-// The case in parts, as clientfiles/client_files.h takes it to tell whether it changed.
-using CaseSnapshot = std::map<std::string, std::string>;
-
 namespace form1layout {
 using enum ui::Kind;
 // clang-format off
@@ -346,21 +343,15 @@ class Form1 : public ui::Form {
     Value oold;   // -3 while a client file is read
     Value f7old;  // 1 while a client file is read
     Value f;      // the right-hand button under the mouse
-    // Split custody: the mode, the children of each parent, the results.
-    Value split, splitx, splity;
-    Value sp4, sp5, sp6, splitgpx, splitgpy, splitowe, splitowe1;
+    // Split custody's mode, counts and results are fields of the case record.
     // The support-children count the case had when Split set it to 1; UNSPLIT puts it back. Empty
     // when Split changed no count (or the mode came from a client file).
     Value presplitcount;
-    // Credits shown on the client file's results block (never given a value).
-    Value nctaxcredit, ctaxcredit;
     // The preparing firm, the program folder, the folder found by the calculation's data-path
     // recovery, the file named on the command line.
     Value firmname, startdir, initdir, f2open;
     // 1 once the file named on the command line was opened: later presses of OPEN A FILE ask.
     Value commandline;
-    // The case as it was last saved or opened (clientfiles/client_files.h, caseSnapshot).
-    CaseSnapshot savedCase;
 
     // Every input field back to its default and List2 emptied (start-up and Start Over).
     void resetInputs();
@@ -390,8 +381,8 @@ class Form1 : public ui::Form {
     bool restoreSupportChildren();
     // The message naming both parents with their roles (and, in split custody, their children).
     void ident();
-    // The forms menu's shared-custody (7) and every-other-year (8) rows.
-    void openScenario(int row);
+    // The forms menu's shared-custody (7) and every-other-year (8) rows; true when the window shows.
+    bool openScenario(int row);
     // The case's support calculation followed by the split-custody pass.
     void recalculate();
     // F1: the help of the section chosen in the navigation list.

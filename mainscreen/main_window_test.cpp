@@ -400,9 +400,9 @@ TEST_F(MainWindow, VisitationBandsEnableSplitAndReverse) {
 }
 
 TEST_F(MainWindow, ChoiceListsRefuseChangesInSplitCustody) {
-    form.split = 1;
-    form.splitx = "1";
-    form.splity = "1";
+    program.record().split = 1;
+    program.record().splitx = "1";
+    program.record().splity = "1";
     section(7);
     dialogs.expectMessage().withText(
         "Unable to change when calculating split custody.\r\rClick on the UNSPLIT button to your right to "

@@ -297,23 +297,28 @@ TEST_F(ScenarioWindows, SharedCustodyNeverWritesTheCasesInputs) {
     EXPECT_EQ(program.record().sharedcustody.num(), 0);
 }
 
-TEST_F(ScenarioWindows, AWorksheetPassThatFailsInTheMiddleLeavesTheMainWindowAsItWas) {
+// The shared-custody worksheet runs both passes on copies of the case, the second one reversed: its
+// two amounts are the case computed by hand each way, and no input of the case's windows is written.
+TEST_F(ScenarioWindows, TheSharedCustodyWorksheetNeverWritesTheCasesInputs) {
     main.openScenario(7);
-    ASSERT_TRUE(program.form16().visible());
-    const Inputs before = inputs();
-    // The shared-custody worksheet's pass fails after its first Reverse.
-    bool failed = false;
-    int reverses = 0;
-    main.Text1.watch([&](ui::Property p) {
-        if (p == ui::Property::Text && main.Text1.text() == "Mary" && ++reverses == 1) {
-            failed = true;
-            throw std::runtime_error("failure after the first Reverse");
-        }
-    });
-    EXPECT_THROW(user::click(program.form16().Command1), std::runtime_error);
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(inputs(), before);
+    Form16& window = program.form16();
+    ASSERT_TRUE(window.visible());
+    const Inputs before = allInputs();
+    const std::string petitioner = program.record().petitioner.str();
+    countWrites();
+    ASSERT_TRUE(user::click(window.Command1));
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    const double asEntered = supportOf(kJohn, kMary);
+    const double reversed =
+        supportOf({"Mary", "31000", "0", "Single"}, {"John", "52000", "2", "Head of House"});
+    EXPECT_EQ(window.Label10.caption(), formatNumber(asEntered, "$##,##0.00") + " is owed by John\r\n" +
+                                            formatNumber(reversed, "$##,##0.00") + " is owed by Mary");
+    const std::string rtf = program.form8().TXTextControl1.rtf();
+    EXPECT_NE(rtf.find("SHARED CUSTODY"), std::string::npos);
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(allInputs(), before);
     EXPECT_EQ(program.record().sharedcustody.num(), 0);
+    EXPECT_EQ(program.record().petitioner.str(), petitioner) << "the reversed pass keeps its sides to itself";
 }
 
 }  // namespace

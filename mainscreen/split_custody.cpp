@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "affidavit/affidavit_window.h"
-#include "calculation/calc_run.h"
 #include "calculation/credits_window.h"
 #include "calculation/overrides_window.h"
 #include "calculation/reverse.h"
+#include "calculation/what_if.h"
 #include "mainscreen/main_window.h"
 #include "shared/case_record.h"
 #include "shared/numbers.h"
@@ -88,52 +88,6 @@ void exchange(const ui::Form& form, const calculation::ReversePair& pair) {
                            " on " + form.name());
 }
 
-void exchangeParties(CaseRecord& r) {
-    for (auto [p, q] :
-         std::initializer_list<std::pair<Value*, Value*>>{{&r.pstreet, &r.rstreet},
-                                                          {&r.pcity, &r.rcity},
-                                                          {&r.pstate, &r.rstate},
-                                                          {&r.pzip, &r.rzip},
-                                                          {&r.pstreetm, &r.rstreetm},
-                                                          {&r.pcitym, &r.rcitym},
-                                                          {&r.pstatem, &r.rstatem},
-                                                          {&r.pzipm, &r.rzipm},
-                                                          {&r.phomephone, &r.rhomephone},
-                                                          {&r.pworkphone, &r.rworkphone},
-                                                          {&r.pssn, &r.rssn},
-                                                          {&r.pcountyrez, &r.rcountyrez},
-                                                          {&r.pdob, &r.rdob},
-                                                          {&r.pmdate, &r.rmdate},
-                                                          {&r.pdln, &r.rdln},
-                                                          {&r.pemp1name, &r.remp1name},
-                                                          {&r.pemp1street, &r.remp1street},
-                                                          {&r.pemp1city, &r.remp1city},
-                                                          {&r.pemp1state, &r.remp1state},
-                                                          {&r.pemp1zip, &r.remp1zip},
-                                                          {&r.pemp1phone, &r.remp1phone},
-                                                          {&r.pemp1gyi, &r.remp1gyi},
-                                                          {&r.pemp2name, &r.remp2name},
-                                                          {&r.pemp2street, &r.remp2street},
-                                                          {&r.pemp2city, &r.remp2city},
-                                                          {&r.pemp2state, &r.remp2state},
-                                                          {&r.pemp2zip, &r.remp2zip},
-                                                          {&r.pemp2phone, &r.remp2phone},
-                                                          {&r.pemp2gyi, &r.remp2gyi},
-                                                          {&r.incimpp, &r.incimpr},
-                                                          {&r.estincp, &r.estincr},
-                                                          {&r.pincsource3check, &r.rincsource3check}})
-        std::swap(*p, *q);
-    // The first two income-source flags travel as numbers; an empty flag stays empty, so that two
-    // exchanges give the case back as it was.
-    auto asNumber = [](const Value& v) { return v.isEmpty() ? Value() : Value(v.num()); };
-    for (auto [p, q] : std::initializer_list<std::pair<Value*, Value*>>{
-             {&r.pincsource1check, &r.rincsource1check}, {&r.pincsource2check, &r.rincsource2check}}) {
-        const Value first = asNumber(*p);
-        *p = asNumber(*q);
-        *q = first;
-    }
-}
-
 // The count an answer gives: its leading whole number, alone or followed by a blank and words
 // ("2", "2 kids"); 0 for anything else ("two", "-2", "2.5", "1e1").
 double countIn(const std::string& answer) {
@@ -168,7 +122,8 @@ std::string children(const Value& count) {
 }  // namespace
 
 bool Form1::splitOn() const {
-    return split.num() == 1 || split.num() == 2;
+    const Value& mode = windows_.record().split;
+    return mode.num() == 1 || mode.num() == 2;
 }
 
 void Form1::runSplit() {
@@ -183,51 +138,51 @@ void Form1::runSplit() {
     // Both ways on copies of the case: as it stands with the custodial parent's children, then
     // reversed (as Reverse leaves it, run twice) with the noncustodial parent's. The windows and the
     // case record keep the case as it stands.
-    calculation::CalcInputs inputs = readCalcInputs(windows_);
+    CaseInputs inputs = windows_.caseInputs();
     CaseRecord copy = record;
-    inputs.Form1.Combo13 = splitx.str();
-    calcOn(windows_, inputs, copy);
-    sp4 = copy.msa.num();
-    splitgpx = copy.gp;
+    inputs.Form1.Combo13 = record.splitx.str();
+    calculation::calcOn(windows_, inputs, copy);
+    record.sp4 = copy.msa.num();
+    record.splitgpx = copy.gp;
 
     inputs = calculation::reversed(std::move(inputs));
     // Reverse's own two runs of the reversed case: the twenty-percent overrides start from the gross
     // incomes of the run before.
-    calcOn(windows_, inputs, copy);
-    calcOn(windows_, inputs, copy);
-    inputs.Form1.Combo13 = splity.str();
-    calcOn(windows_, inputs, copy);
-    sp5 = copy.msa.num();
-    splitgpy = copy.gp;
+    calculation::calcOn(windows_, inputs, copy);
+    calculation::calcOn(windows_, inputs, copy);
+    inputs.Form1.Combo13 = record.splity.str();
+    calculation::calcOn(windows_, inputs, copy);
+    record.sp5 = copy.msa.num();
+    record.splitgpy = copy.gp;
 
-    const double owedByNoncustodial = cents(sp4.num());
-    const double owedByCustodial = cents(sp5.num());
-    sp6 = cents(std::abs(owedByNoncustodial - owedByCustodial));
-    record.sp4 = sp4;
-    record.sp5 = sp5;
-    record.sp6 = sp6;
-    splitowe1 = formatNumber(sp6.num(), kMoney);
-    splitowe = owedByNoncustodial > owedByCustodial ? "NC" : owedByCustodial > owedByNoncustodial ? "C" : "";
+    const double owedByNoncustodial = cents(record.sp4.num());
+    const double owedByCustodial = cents(record.sp5.num());
+    record.sp6 = cents(std::abs(owedByNoncustodial - owedByCustodial));
+    record.splitowe1 = formatNumber(record.sp6.num(), kMoney);
+    record.splitowe = owedByNoncustodial > owedByCustodial   ? "NC"
+                      : owedByCustodial > owedByNoncustodial ? "C"
+                                                             : "";
     Command20.setCaption("UnSplit");
-    Label95.setCaption(splitowe1.str());
+    Label95.setCaption(record.splitowe1.str());
 
     const std::string noncustodial = Text1.text().empty() ? std::string("Noncustodial") : Text1.text();
     const std::string custodial = Text2.text().empty() ? std::string("Custodial") : Text2.text();
-    if (splitowe.str() == "C") {
+    if (record.splitowe.str() == "C") {
         Label8.setCaption("Owed by " + custodial);
         Label8.setVisible(true);
-    } else if (splitowe.str() == "NC") {
+    } else if (record.splitowe.str() == "NC") {
         Label8.setCaption("Owed by " + noncustodial);
         Label8.setVisible(true);
     }
 }
 
 std::string Form1::splitSummary() const {
+    const CaseRecord& record = windows_.record();
     std::string owes = "Child Support Cancels Out";
-    if (splitowe.str() == "NC") owes = "Noncustodial owes: " + splitowe1.str();
-    if (splitowe.str() == "C") owes = "Custodial owes: " + splitowe1.str();
-    return "Noncustodial Child Support: " + formatNumber(sp4.num(), kMoney) + "\r" +
-           "Custodial Child Support: " + formatNumber(sp5.num(), kMoney) + "\r" + owes + "\r\r" +
+    if (record.splitowe.str() == "NC") owes = "Noncustodial owes: " + record.splitowe1.str();
+    if (record.splitowe.str() == "C") owes = "Custodial owes: " + record.splitowe1.str();
+    return "Noncustodial Child Support: " + formatNumber(record.sp4.num(), kMoney) + "\r" +
+           "Custodial Child Support: " + formatNumber(record.sp5.num(), kMoney) + "\r" + owes + "\r\r" +
            "This program is now in the SPLIT CUSTODY mode.\r\r" +
            "Click the button UNSPLIT to end split custody calculations and forms.";
 }
@@ -240,10 +195,6 @@ void Form1::reverse() {
                                    "Reversing Information") != ui::Answer::Yes)
         return;
     const int row = List1.listIndex();
-    if (record.petitioner.str() == "NC")
-        record.petitioner = "C";
-    else if (record.petitioner.str() == "C")
-        record.petitioner = "NC";
 
     for (const calculation::ReversePair& pair : calculation::reversePairs()) {
         const ui::Form* form = this;
@@ -254,7 +205,7 @@ void Form1::reverse() {
 
     reverseAffidavit(windows_.form2());
 
-    exchangeParties(record);
+    calculation::reverseParties(record);
 
     windows_.calc();
     windows_.calc();
@@ -273,7 +224,7 @@ void Form1::reverse() {
 void Form1::pressSplit() {
     if (periodPending()) return;
     if (splitOn()) {
-        split = 0;
+        windows_.record().split = 0;
         Command20.setCaption("Split");
         Label8.setVisible(false);
         restoreSupportChildren();
@@ -303,14 +254,15 @@ void Form1::pressSplit() {
     }
     if (!withNoncustodial || !withCustodial) {
         // The mode never went on: the case keeps its count.
-        split = 0;
+        windows_.record().split = 0;
         if (restoreSupportChildren()) windows_.calc();
         List1.setFocus();
         return;
     }
-    splitx = std::to_string(*withCustodial);
-    splity = std::to_string(*withNoncustodial);
-    split = 2;
+    CaseRecord& record = windows_.record();
+    record.splitx = std::to_string(*withCustodial);
+    record.splity = std::to_string(*withNoncustodial);
+    record.split = 2;
     windows_.calc();
     runSplit();
     Command20.setCaption("UNSPLIT");
@@ -344,9 +296,9 @@ void Form1::ident() {
     if ((represent == "Petitioner" && petitioner == "C") || (represent == "Respondent" && petitioner == "NC"))
         party = Text2.text().empty() ? std::string("(Custodial Parent)") : Text2.text();
     text += "You represent:" + std::string(14, ' ') + party + "  (" + represent + ")\r";
-    if (split.num() >= 1) {
-        const Value& petitionerCount = petitioner == "C" ? splitx : splity;
-        const Value& respondentCount = petitioner == "C" ? splity : splitx;
+    if (record.split.num() >= 1) {
+        const Value& petitionerCount = petitioner == "C" ? record.splitx : record.splity;
+        const Value& respondentCount = petitioner == "C" ? record.splity : record.splitx;
         text += "\rSplit Custody\rPetitioner has " + petitionerCount.str() + children(petitionerCount) +
                 ", Respondent has " + respondentCount.str() + children(respondentCount);
     }

@@ -92,12 +92,12 @@ class SplitCustody : public ::testing::Test, protected testing::ProgramParts {
         controls(program.form11());
         for (const CaseRecord::Field& f : CaseRecord::fields()) {
             const std::string name(f.name);
-            // The split pass keeps its working copies in the record.
-            if (name.starts_with("sp") && name.size() == 3) continue;
+            // The split pass keeps its working copies, its mode and its results in the record.
+            if ((name.starts_with("sp") && name.size() == 3) || name.starts_with("split")) continue;
             if (!withResults && name != "petitioner" && name != "represent" && !name.starts_with("p") &&
                 !name.starts_with("r") && !name.starts_with("inc") && !name.starts_with("est"))
                 continue;
-            const Value& value = program.form5().*f.member;
+            const Value& value = program.record().*f.member;
             v["record." + name] = value.isEmpty() ? "" : std::to_string(value.num()) + "|" + value.str();
         }
         return v;
@@ -130,23 +130,24 @@ TEST_F(SplitCustody, TwoAndOneChildrenGiveBothAmountsTheNetAndTheCaseAsEntered) 
     const std::string plainSupport = main.Label95.caption();
 
     const std::string summary = switchOn("2", "1");
-    EXPECT_EQ(main.splity.str(), "2");
-    EXPECT_EQ(main.splitx.str(), "1");
-    EXPECT_EQ(main.split.num(), 2);
+    EXPECT_EQ(program.record().splity.str(), "2");
+    EXPECT_EQ(program.record().splitx.str(), "1");
+    EXPECT_EQ(program.record().split.num(), 2);
     EXPECT_EQ(main.Command20.caption(), "UNSPLIT");
     // Each amount is the case computed by hand: one child with Mary (John pays), two children with
     // John (Mary pays, the parents in each other's columns, each with their own school district).
-    EXPECT_DOUBLE_EQ(main.sp4.num(), supportOf(kJohn, kMary, "1"));
-    EXPECT_DOUBLE_EQ(main.sp5.num(), supportOf(kMary, kJohn, "2"));
-    ASSERT_GT(main.sp4.num(), main.sp5.num());
-    const std::string net = formatNumber(main.sp4.num() - main.sp5.num(), "$##,##0.00");
+    EXPECT_DOUBLE_EQ(program.record().sp4.num(), supportOf(kJohn, kMary, "1"));
+    EXPECT_DOUBLE_EQ(program.record().sp5.num(), supportOf(kMary, kJohn, "2"));
+    ASSERT_GT(program.record().sp4.num(), program.record().sp5.num());
+    const std::string net =
+        formatNumber(program.record().sp4.num() - program.record().sp5.num(), "$##,##0.00");
     EXPECT_EQ(summary,
-              "Noncustodial Child Support: " + formatNumber(main.sp4.num(), "$##,##0.00") +
-                  "\rCustodial Child Support: " + formatNumber(main.sp5.num(), "$##,##0.00") +
+              "Noncustodial Child Support: " + formatNumber(program.record().sp4.num(), "$##,##0.00") +
+                  "\rCustodial Child Support: " + formatNumber(program.record().sp5.num(), "$##,##0.00") +
                   "\rNoncustodial owes: " + net +
                   "\r\rThis program is now in the SPLIT CUSTODY mode.\r\rClick the button UNSPLIT to "
                   "end split custody calculations and forms.");
-    EXPECT_EQ(main.splitowe.str(), "NC");
+    EXPECT_EQ(program.record().splitowe.str(), "NC");
     EXPECT_EQ(main.Label95.caption(), net);
     EXPECT_TRUE(main.Label8.visible());
     EXPECT_EQ(main.Label8.caption(), "Owed by John");
@@ -161,7 +162,7 @@ TEST_F(SplitCustody, TwoAndOneChildrenGiveBothAmountsTheNetAndTheCaseAsEntered) 
     EXPECT_EQ(main.Label95.caption(), net);
     EXPECT_EQ(main.Command20.caption(), "UnSplit");
     ASSERT_TRUE(user::click(main.Command20));
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
     EXPECT_EQ(main.Command20.caption(), "Split");
     EXPECT_FALSE(main.Label8.visible());
     EXPECT_EQ(main.Label95.caption(), plainSupport);
@@ -186,16 +187,16 @@ TEST_F(SplitCustody, ThePassWritesNoInputOfTheCase) {
         }
     }
     switchOn("2", "1");
-    const double owed = main.sp4.num();
+    const double owed = program.record().sp4.num();
     EXPECT_EQ(written, std::vector<std::string>{});
     // John's interest income: he owes more.
     main.Text9.setText("3500");
     main.recalculate();
     EXPECT_EQ(written, std::vector<std::string>{"Form1.Text9"});
-    EXPECT_GT(main.sp4.num(), owed);
+    EXPECT_GT(program.record().sp4.num(), owed);
     main.Text9.setText("");
     main.recalculate();
-    EXPECT_DOUBLE_EQ(main.sp4.num(), owed);
+    EXPECT_DOUBLE_EQ(program.record().sp4.num(), owed);
     const Snapshot after = snapshot(true);
     EXPECT_TRUE(after == entered) << differences(after, entered);
 }
@@ -204,10 +205,10 @@ TEST_F(SplitCustody, AmountsLessThanHalfACentApartCancelOut) {
     // The same parent twice: both computations give the same amount.
     enterCase(kJohn, Parent{"Jim", kJohn.wage, kJohn.medical, kJohn.claimed, kJohn.status, kJohn.district});
     const std::string summary = switchOn("1", "1");
-    EXPECT_NEAR(main.sp4.num(), main.sp5.num(), 0.005);
-    EXPECT_EQ(main.splitowe1.str(), "$0.00");
+    EXPECT_NEAR(program.record().sp4.num(), program.record().sp5.num(), 0.005);
+    EXPECT_EQ(program.record().splitowe1.str(), "$0.00");
     EXPECT_EQ(main.Label95.caption(), "$0.00");
-    EXPECT_EQ(main.splitowe.str(), "");
+    EXPECT_EQ(program.record().splitowe.str(), "");
     EXPECT_FALSE(main.Label8.visible());
     EXPECT_NE(summary.find("\rChild Support Cancels Out\r"), std::string::npos) << summary;
 }
@@ -234,8 +235,8 @@ TEST_F(SplitCustody, CountsAreWholeNumbersFromOneToFifteen) {
     dialogs.expectMessage().withTextContaining("SPLIT CUSTODY mode");
     ASSERT_TRUE(user::click(main.Command20));
     dialogs.checkDone();
-    EXPECT_EQ(main.splity.str(), "3");
-    EXPECT_EQ(main.splitx.str(), "2");
+    EXPECT_EQ(program.record().splity.str(), "3");
+    EXPECT_EQ(program.record().splitx.str(), "2");
 
     // Cancel on the second question leaves the mode off.
     ASSERT_TRUE(user::click(main.Command20));
@@ -243,7 +244,7 @@ TEST_F(SplitCustody, CountsAreWholeNumbersFromOneToFifteen) {
     dialogs.expectInput(std::nullopt);
     ASSERT_TRUE(user::click(main.Command20));
     dialogs.checkDone();
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
     EXPECT_EQ(main.Command20.caption(), "Split");
 }
 
@@ -259,9 +260,9 @@ TEST_F(SplitCustody, AnAnswerCountsByItsLeadingWholeNumber) {
                           Case{"1\tboy", "4", "1", "4"}}) {
         SCOPED_TRACE(c.noncustodial);
         switchOn(c.noncustodial, c.custodial);
-        EXPECT_EQ(main.splity.str(), c.splity);
-        EXPECT_EQ(main.splitx.str(), c.splitx);
-        EXPECT_EQ(main.split.num(), 2);
+        EXPECT_EQ(program.record().splity.str(), c.splity);
+        EXPECT_EQ(program.record().splitx.str(), c.splitx);
+        EXPECT_EQ(program.record().split.num(), 2);
         ASSERT_TRUE(user::click(main.Command20));
     }
     // A leading number out of range, or one that runs on into other characters, is refused.
@@ -276,7 +277,7 @@ TEST_F(SplitCustody, AnAnswerCountsByItsLeadingWholeNumber) {
     dialogs.expectInput(std::nullopt);
     ASSERT_TRUE(user::click(main.Command20));
     dialogs.checkDone();
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
 }
 
 TEST_F(SplitCustody, SwitchingOnResetsTheSupportChildrenAndRefusesExtraordinaryVisitation) {
@@ -284,7 +285,7 @@ TEST_F(SplitCustody, SwitchingOnResetsTheSupportChildrenAndRefusesExtraordinaryV
     main.Combo14.setText("148 to 166");
     dialogs.expectMessage().withTextContaining("extraordinary visitation days");
     main.Command20.press();
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
     main.Combo14.setText("0 to 127");
     main.Combo13.setText("3");
     main.recalculate();
@@ -304,7 +305,7 @@ TEST_F(SplitCustody, SwitchingOnResetsTheSupportChildrenAndRefusesExtraordinaryV
     dialogs.expectInput(std::nullopt);
     ASSERT_TRUE(user::click(main.Command20));
     dialogs.checkDone();
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
     EXPECT_EQ(main.Combo13.text(), "3");
     EXPECT_EQ(main.Label95.caption(), threeChildren);
     main.Combo13.setText("1");
@@ -331,7 +332,7 @@ TEST_F(SplitCustody, AnotherCaseOpenedInSplitCustodyKeepsItsOwnCount) {
     ASSERT_TRUE(user::click(main.Command4));
     ASSERT_TRUE(user::click(main.Command10));
     dialogs.checkDone();
-    ASSERT_EQ(main.split.num(), 2);
+    ASSERT_EQ(program.record().split.num(), 2);
     ASSERT_TRUE(user::click(main.Command20));
     EXPECT_EQ(main.Combo13.text(), "1") << "the opened case's count, not the count of the case before";
 }
@@ -346,14 +347,14 @@ TEST_F(SplitCustody, AFileSavedInSplitCustodyOpensInSplitCustody) {
     ASSERT_TRUE(saveAFile(program));
     dialogs.expectMessage(Answer::Yes).withTitle("CLEARING ALL INFORMATION!");
     ASSERT_TRUE(startOver(program));
-    EXPECT_EQ(main.split.num(), 0);
+    EXPECT_EQ(program.record().split.num(), 0);
 
     dialogs.expectOpenFile(file);
     dialogs.expectMessage().withTextContaining("Split Custody\rPetitioner has ");
     ASSERT_TRUE(user::click(main.Command4));
     ASSERT_TRUE(user::click(main.Command10));
     dialogs.checkDone();
-    EXPECT_EQ(main.split.num(), 2);
+    EXPECT_EQ(program.record().split.num(), 2);
     EXPECT_EQ(main.Label95.caption(), net);
     EXPECT_EQ(main.Label8.caption(), "Owed by John");
     EXPECT_EQ(main.Command20.caption(), "UnSplit");
@@ -535,9 +536,9 @@ TEST_F(SplitCustody, IdentNamesTheRolesAndTheRepresentedParty) {
     // An empty petitioner: the noncustodial parent responds, and "C" is stored.
     program.record().petitioner = "";
     main.Text1.setText("John");
-    main.split = 2;
-    main.splitx = "1";
-    main.splity = "3";
+    program.record().split = 2;
+    program.record().splitx = "1";
+    program.record().splity = "3";
     dialogs.expectMessage().withTextContaining("Noncustodial Parent:   John  (Respondent)\r\r");
     ASSERT_TRUE(user::selectRow(main.List1, 5));
     ASSERT_TRUE(user::click(main.Label46));

@@ -137,7 +137,9 @@ void startUp(Windows& windows) {
     main.List1.setListIndex(0);
     main.resetInputs();
     main.Label95.setCaption("");
-    // The first use of the case record loads the document window, hidden.
+    // The document window is loaded now, hidden: its load reads the worksheet options the forms menu
+    // shows.
+    windows.form5();
     readRememberedLinesAtStartUp(windows.record(), windows.folder());
     main.Label95.setCaption("$50.00");
     showRememberedFolder(main);

@@ -57,7 +57,7 @@ TEST_F(Housekeeping, RememberedLinesFileIsCreatedOnlyWhenMissing) {
 }
 
 TEST_F(Housekeeping, RememberWritesFourteenLinesInOrder) {
-    Form5& record = program.form5();
+    CaseRecord& record = program.record();
     record.county = "Story";
     record.lawyername = " Pat Counsel ";
     record.lawyerpin = "AT0001";

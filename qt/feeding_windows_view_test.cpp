@@ -93,7 +93,7 @@ TEST_F(FeedingWindowsView, TheSplitButtonShowsTheNetAmountAndWhoOwesIt) {
     EXPECT_EQ(main.Command20.caption(), "UNSPLIT");
     EXPECT_TRUE(widget(main, main.Label8)->isVisible());
     EXPECT_EQ(shown(main, main.Label8), "Owed by John");
-    EXPECT_EQ(shown(main, main.Label95).toStdString(), main.splitowe1.str());
+    EXPECT_EQ(shown(main, main.Label95).toStdString(), program.record().splitowe1.str());
     click(main, main.Command20);
     EXPECT_FALSE(widget(main, main.Label8)->isVisible());
 }
@@ -203,7 +203,7 @@ TEST_F(FeedingWindowsView, UnsplitPutsBackTheSupportChildren) {
     dialogs.expectMessage().withTextContaining("SPLIT CUSTODY mode");
     click(main, main.Command20);
     dialogs.checkDone();
-    EXPECT_EQ(main.splity.str(), "2");
+    EXPECT_EQ(program.record().splity.str(), "2");
     ASSERT_TRUE(ui::user::selectRow(main.List1, 7));
     QApplication::processEvents();
     EXPECT_EQ(static_cast<QComboBox*>(widget(main, main.Combo13))->currentText(), "1");

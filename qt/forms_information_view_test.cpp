@@ -63,11 +63,11 @@ TEST_F(FormsInformationView, TypingThroughTheParentPanelMasksTheDateAndEchoesThe
     EXPECT_EQ(window.Text1(27).text(), "12/31/07");
     EXPECT_EQ(birth->text(), "12/31/07");
     EXPECT_EQ(birth->cursorPosition(), 8);
-    EXPECT_EQ(program.form5().pname.str(), "Pa") << "the name box stored its text when it lost the focus";
+    EXPECT_EQ(program.record().pname.str(), "Pa") << "the name box stored its text when it lost the focus";
 
     // Tab leaves the date box for the next one, storing it.
     QTest::keyClick(birth, Qt::Key_Tab);
-    EXPECT_EQ(program.form5().pdob.str(), "12/31/07");
+    EXPECT_EQ(program.record().pdob.str(), "12/31/07");
     EXPECT_EQ(QApplication::focusWidget(), widget(window, window.Text1(28)));
 
     // Esc goes back to the main window, which shows the new name.
@@ -119,8 +119,8 @@ TEST_F(FormsInformationView, ALawyerIsChosenByADoubleClickOnTheList) {
     const QPoint row = list->visualItemRect(list->item(0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
-    EXPECT_EQ(program.form5().lawyername.str(), "Lee Counsel");
-    EXPECT_EQ(program.form5().lawyerpin.str(), "AT0042");
+    EXPECT_EQ(program.record().lawyername.str(), "Lee Counsel");
+    EXPECT_EQ(program.record().lawyerpin.str(), "AT0042");
     EXPECT_TRUE(main.visible());
     EXPECT_FALSE(program.form10Window().loaded());
     EXPECT_FALSE(program.form4Window().loaded());

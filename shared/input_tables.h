@@ -1,20 +1,21 @@
 #pragma once
 // The input controls of the main window Form1, the credits window Form7 and the overrides window
-// Form11: one row each, with its start-up value and what it takes part in. Start-up, `clear`, Start
-// Over, the lock while a pay period is chosen, and the calculation's reading and writing back of
-// controls all go by these tables; the client file's control lines are checked against them.
+// Form11: one row each, with its start-up value, what it takes part in and the member of the case's
+// inputs (shared/case_inputs.h) that holds it. Start-up, `clear`, Start Over, the lock while a pay
+// period is chosen, and reading the case's inputs from the controls and writing back what the
+// calculation fills all go by these tables; the client file's control lines are checked against them.
 
 #include <span>
 #include <string>
 
-#include "calculation/calc.h"
+#include "shared/case_inputs.h"
 
-namespace velt::calculation {
+namespace velt {
 
 enum class InputKind { Text, Check, Choice, List };  // text box, check box, drop-down, list box
 
 enum InputFlag : unsigned {
-    kCalcReads = 1u << 0,   // the calculation reads it on every run
+    kCalcReads = 1u << 0,   // the case's inputs hold it: read on every calculation
     kCalcWrites = 1u << 1,  // the calculation writes it back
     kLocked = 1u << 2,      // disabled while a pay period is being chosen
     kKeptOff = 1u << 3,     // disabled with the lock, and not enabled again when it is released
@@ -22,7 +23,7 @@ enum InputFlag : unsigned {
 };
 
 // One input control. `startup` is its text, or a check box's value in digits; a list box starts
-// empty. `text`/`check` name the calculation's copy of it (none when the calculation does not read it).
+// empty. `text`/`check` name its member in the case's inputs (none when they do not hold it).
 template <class Inputs>
 struct InputRow {
     const char* name;
@@ -37,4 +38,4 @@ std::span<const InputRow<MainInputs>> form1Inputs();
 std::span<const InputRow<CreditsInputs>> form7Inputs();
 std::span<const InputRow<OverridesInputs>> form11Inputs();
 
-}  // namespace velt::calculation
+}  // namespace velt

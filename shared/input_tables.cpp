@@ -1,14 +1,14 @@
-#include "calculation/input_tables.h"
+#include "shared/input_tables.h"
 
 #include <cstdlib>
 
-namespace velt::calculation {
+namespace velt {
 namespace {
 
 // clang-format off
 constexpr InputRow<MainInputs> kForm1Inputs[] = {
-    {"Text1", InputKind::Text, "", kCleared | kLocked},
-    {"Text2", InputKind::Text, "", kCleared | kLocked},
+    {"Text1", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text1},
+    {"Text2", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text2},
     {"Text3", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text3},
     {"Text4", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text4},
     {"Text5", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text5},
@@ -33,13 +33,13 @@ constexpr InputRow<MainInputs> kForm1Inputs[] = {
     {"Text24", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text24},
     {"Text25", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text25},
     {"Text26", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text26},
-    {"Text27", InputKind::Text, "", kCleared | kLocked},
+    {"Text27", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text27},
     {"Text28", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text28},
-    {"Text29", InputKind::Text, "", kCleared | kLocked},
+    {"Text29", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text29},
     {"Text30", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text30},
-    {"Text33", InputKind::Text, "", kCleared},
+    {"Text33", InputKind::Text, "", kCalcReads | kCleared, &MainInputs::Text33},
     {"Text34", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text34},
-    {"Text35", InputKind::Text, "", kCleared | kLocked},
+    {"Text35", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text35},
     {"Text36", InputKind::Text, "", kCalcReads | kCleared | kLocked, &MainInputs::Text36},
     {"Check1", InputKind::Check, "1", kCalcReads | kCleared, nullptr, &MainInputs::Check1},
     {"Check2", InputKind::Check, "1", kCalcReads | kCleared, nullptr, &MainInputs::Check2},
@@ -149,4 +149,4 @@ OverridesInputs::OverridesInputs() {
     startUp(*this, kForm11Inputs);
 }
 
-}  // namespace velt::calculation
+}  // namespace velt
