@@ -39,12 +39,12 @@ namespace velt {
 // Scenario state: every-other-year, shared custody and split custody. `split` is the split mode (1 or
 // 2 while on), `splitx`/`splity` the children with the noncustodial and the custodial parent, `sp4`
 // and `sp5` the support each owes the other, `sp6` the difference, `splitgpx`/`splitgpy` the guideline
-// percentages, `splitowe` who owes and `splitowe1` the amount owed as shown; `sp1` to `sp3` and
-// `f1c4` to `f1c12` are the passes' working copies. `nctaxcredit`/`ctaxcredit` are the credits of the
-// client file's results block (never given a value).
+// percentages, `splitowe` who owes and `splitowe1` the amount owed as shown; `sp1` to `sp3` keep the
+// counts the split pass started from. `nctaxcredit`/`ctaxcredit` are the credits of the client file's
+// results block (never given a value).
 #define VELT_SCENARIO_FIELDS(X)                                                                        \
     X(everyotheryear) X(sharedcustody) X(everyotheryearyear1msa) X(everyotheryearyear2msa)             \
-    X(sp1) X(sp2) X(sp3) X(sp4) X(sp5) X(sp6) X(f1c4) X(f1c5) X(f1c11) X(f1c12)                        \
+    X(sp1) X(sp2) X(sp3) X(sp4) X(sp5) X(sp6)                                                          \
     X(split) X(splitx) X(splity) X(splitgpx) X(splitgpy) X(splitowe) X(splitowe1)                      \
     X(nctaxcredit) X(ctaxcredit)
 
