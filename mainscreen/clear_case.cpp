@@ -89,6 +89,9 @@ bool startOver(Windows& windows) {
     record = CaseRecord{};
     record.represent = "Petitioner";
     record.petitioner = "NC";
+    // Split custody stays off, as `clear` left it.
+    record.split = 0;
+    record.splitowe1 = 0;
     windows.form5().readWorksheetOptions();
     calculation::putToStartup(windows.form7(), form7Inputs());
     main.Label8.setCaption("");
