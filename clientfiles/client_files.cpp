@@ -416,8 +416,8 @@ void noteLoadedWindows(Windows& windows) {
     CaseSnapshot& saved = windows.savedCase();
     // Only the parts not taken yet, and nothing at all when no such window was loaded: this runs
     // after every action.
-    bool missing = !saved.contains("lists") || !saved.contains("children");
-    for (const char* name : {"Form1", "Form2", "Form5", "Form7", "Form11"})
+    bool missing = !saved.contains("lists") || !saved.contains("children") || !saved.contains("record");
+    for (const char* name : {"Form1", "Form2", "Form7", "Form11"})
         missing = missing || (!saved.contains(name) && windowLoaded(windows, name));
     if (!missing) return;
     for (auto& [part, text] :
