@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cstdlib>
+#include <vector>
 
 #include "app/testing/program_parts.h"
 #include "calculation/credits_window.h"
@@ -191,6 +192,27 @@ TEST_F(FeedingWindowsView, TheScenarioWindowsCloseWithTheirButton) {
     EXPECT_FALSE(shown(shared, shared.Label10).isEmpty());
     click(shared, shared.Command3);
     EXPECT_FALSE(program.form16Window().loaded());
+}
+
+// Create A Shared Custody Worksheet computes its reversed pass on a copy of the case: the preview
+// shows the worksheet, and the main window's boxes never show the parents the other way round.
+TEST_F(FeedingWindowsView, TheSharedCustodyWorksheetLeavesTheMainWindowAsItShows) {
+    main.openScenario(7);
+    QApplication::processEvents();
+    Form16& shared = program.form16();
+    auto* noncustodial = static_cast<QLineEdit*>(widget(main, main.Text1));
+    auto* wage = static_cast<QLineEdit*>(widget(main, main.Text3));
+    std::vector<QString> names;
+    QObject::connect(noncustodial, &QLineEdit::textChanged,
+                     [&names](const QString& text) { names.push_back(text); });
+    click(shared, shared.Command1);
+    EXPECT_TRUE(program.form8().visible());
+    EXPECT_EQ(program.form8().caption(), "PREVIEW - ~form1.rtf");
+    EXPECT_TRUE(shown(shared, shared.Label10).contains(" is owed by John"));
+    EXPECT_TRUE(shown(shared, shared.Label10).contains(" is owed by Mary"));
+    EXPECT_EQ(names, std::vector<QString>{}) << "the name box changed while the worksheet was built";
+    EXPECT_EQ(noncustodial->text(), "John");
+    EXPECT_EQ(wage->text(), "52000");
 }
 
 TEST_F(FeedingWindowsView, UnsplitPutsBackTheSupportChildren) {
