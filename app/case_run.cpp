@@ -54,9 +54,10 @@ void Program::enterMainInput(std::string_view control, const std::string& text) 
     Form1& main = form1();
     for (const InputRow<MainInputs>& row : form1Inputs()) {
         if (row.name != control) continue;
-        if (row.kind == InputKind::Text) calculation::inputControl<ui::TextBox>(main, row).setText(text);
-        if (row.kind == InputKind::Choice) calculation::inputControl<ui::ComboBox>(main, row).setText(text);
-        if (row.kind == InputKind::Text || row.kind == InputKind::Choice) return;
+        if (row.kind == InputKind::Text)
+            return calculation::inputControl<ui::TextBox>(main, row).setText(text);
+        if (row.kind == InputKind::Choice)
+            return calculation::inputControl<ui::ComboBox>(main, row).setText(text);
     }
     throw std::logic_error("the main window has no input box " + std::string(control));
 }

@@ -59,7 +59,7 @@ class Writer {
 
   private:
     bool splitCustody() const {
-        const double split = in_.split.split.num();
+        const double split = r_.split.num();
         return split == 1 || split == 2;
     }
     void row(const std::string& label, const std::string& nc, const std::string& c) {
@@ -238,7 +238,7 @@ class Writer {
     }
 
     void splitEnding() {
-        const SplitState& s = in_.split;
+        const CaseRecord& s = r_;
         a_ += std::string(kPlain) + "\\b This is a split custody situation\\b0" + kLineEnd;
         const std::string stop = rtf::pardStops({rtf::R(5000)}) + kPlain;
         const bool custodialPetitions = r_.petitioner.str() == "C";
@@ -281,7 +281,7 @@ class Writer {
     }
 
     void exemptions() {
-        const std::string refusal = exemptionsRefusal(in_.inputs, in_.split.split);
+        const std::string refusal = exemptionsRefusal(in_.inputs, r_.split);
         if (!refusal.empty()) {
             note(refusal);
             return;

@@ -13,7 +13,6 @@
 
 #include "calculation/calc.h"
 #include "documents/document_framework.h"
-#include "documents/worksheet_form1.h"
 #include "shared/case_record.h"
 #include "shared/value.h"
 
@@ -25,20 +24,16 @@ struct AnalysisPass {
     double nmi1 = 0, nmi2 = 0, msa = 0;
 };
 
-// The case's split-custody state.
-using SplitState = Form1Split;
-
 struct AnalysisInput {
     AnalysisInput(const CaseRecord& caseRecord, const calculation::CalcInputs& calcInputs)
         : record(caseRecord), inputs(calcInputs) {}
     const CaseRecord& record;               // the case's calculation and its `petitioner`
     const calculation::CalcInputs& inputs;  // the main, credits and overrides windows' inputs
     std::string Text1, Text2;               // the parents' names
-    SplitState split;
-    bool showMedical = false;          // Form5 Check1
-    std::optional<double> autoUpdate;  // first value of the automatic-update setting
-    std::vector<AnalysisPass> passes;  // one per division, when the section is given
-    bool sampleTables = false;         // the guideline tables are the supplied samples
+    bool showMedical = false;               // Form5 Check1
+    std::optional<double> autoUpdate;       // first value of the automatic-update setting
+    std::vector<AnalysisPass> passes;       // one per division, when the section is given
+    bool sampleTables = false;              // the guideline tables are the supplied samples
 };
 
 namespace analysisgroup {

@@ -4,11 +4,7 @@
 
 namespace velt {
 
-Form1Split splitCustody(const CaseRecord& r) {
-    return {r.split, r.splitx, r.splity, r.sp4, r.sp5, r.splitgpx, r.splitgpy, r.splitowe, r.splitowe1};
-}
-
-Form1Snapshot form1Snapshot(const CaseInputs& in, const CaseRecord& record, const DocumentOptions& options) {
+Form1Snapshot form1Snapshot(const CaseInputs& in, const DocumentOptions& options) {
     const MainInputs& m = in.Form1;
     Form1Snapshot s;
     const auto parent = [](Form1Parent& p, const std::string& name, const std::string& filing,
@@ -33,7 +29,6 @@ Form1Snapshot form1Snapshot(const CaseInputs& in, const CaseRecord& record, cons
            in.Form7.Text6, in.Form7.Text8);
     s.supportChildren = m.Combo13;
     s.visitation = m.Combo14;
-    s.split = splitCustody(record);
     s.showMedical = options.showMedical;
     s.showWeekly = options.showWeekly;
     s.keepSpousalSupport = in.Form11.Check1 == 1;
@@ -75,7 +70,6 @@ AnalysisInput analysisInput(const CaseInputs& inputs, const CaseRecord& record,
     AnalysisInput in{record, inputs};
     in.Text1 = inputs.Form1.Text1;
     in.Text2 = inputs.Form1.Text2;
-    in.split = splitCustody(record);
     in.showMedical = options.showMedical;
     in.sampleTables = options.sampleTables;
     return in;

@@ -24,11 +24,8 @@ struct DocumentOptions {
     bool sampleTables = false;
 };
 
-// The split-custody state of the case record.
-Form1Split splitCustody(const CaseRecord& record);
-
-Form1Snapshot form1Snapshot(const CaseInputs& inputs, const CaseRecord& record,
-                            const DocumentOptions& options);
+// What Worksheet Form #1 prints of the case's inputs (its figures and split custody come from the record).
+Form1Snapshot form1Snapshot(const CaseInputs& inputs, const DocumentOptions& options);
 // Form #2 without its reductions.
 Form2Input form2Input(const CaseInputs& inputs, const CaseRecord& record, const DocumentOptions& options);
 CoverPageInput coverPageInput(const CaseInputs& inputs, const CaseRecord& record,

@@ -145,9 +145,9 @@ void Form5::buildForm1(Form1Scenario& scenario, CaseInputs& inputs, CaseRecord& 
                 inputs.Form1.Combo11 = claims.Combo11;
                 inputs.Form1.Combo12 = claims.Combo12;
                 windows_.calcWith(inputs, work);
-                return form1Snapshot(inputs, work, options);
+                return form1Snapshot(inputs, options);
             };
-            outcome = writeForm1(out, work, form1Snapshot(inputs, work, options), scenario, recalculate);
+            outcome = writeForm1(out, work, form1Snapshot(inputs, options), scenario, recalculate);
         },
         builder);
     // What the worksheet notes of the case: the document shown, the every-other-year years, the

@@ -308,7 +308,7 @@ class Worksheet {
              << "\\plain\\f0\\fs20\\b III.\\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT "
              << yearLabel() << "\\b0\\par"
              << "\\pard \\par" << kCrLf;
-        if (s.split.on()) {
+        if (r_.split.num() == 1 || r_.split.num() == 2) {
             out_.group(form1group::SplitBody);
             splitBody(s);
             return;
@@ -342,7 +342,7 @@ class Worksheet {
     }
 
     void splitBody(const Form1Snapshot& s) {
-        const Form1Split& sp = s.split;
+        const CaseRecord& sp = r_;
         const Value& incomeP = petitionerOf(r_.nmi1, r_.nmi2);
         const Value& incomeR = respondentOf(r_.nmi1, r_.nmi2);
         // The custodial parent has the splitx children, the noncustodial parent the splity ones.

@@ -5,8 +5,8 @@
 // findings (V), the uncovered medical percentage (VI), the verification, the attorney's certificate
 // and the preparing firm's footer.
 //
-// The generator reads the case record (the calculation's results and the party fields) and a
-// snapshot of the windows' inputs it prints; it writes the document into a DocumentBuilder. The
+// The generator reads the case record (the calculation's results, split custody and the party
+// fields) and a snapshot of the case's inputs it prints; it writes the document into a DocumentBuilder. The
 // calculation itself is the caller's: it runs `calc` (and the split-custody pass) before, and, for
 // the second year of an every-other-year worksheet, through the `recalculate` callback.
 
@@ -52,18 +52,11 @@ struct Form1Parent {
     std::string stateCredits;    // credits window Text4 / Text8
 };
 
-// The split-custody state of the case record.
-struct Form1Split {
-    Value split, splitx, splity, sp4, sp5, splitgpx, splitgpy, splitowe, splitowe1;
-    bool on() const { return split.num() == 1 || split.num() == 2; }
-};
-
-// Everything of the windows the worksheet prints, read just before it is written.
+// Everything of the case's inputs the worksheet prints, taken just before it is written.
 struct Form1Snapshot {
     Form1Parent noncustodial, custodial;
-    std::string supportChildren;  // main window Combo13
-    std::string visitation;       // main window Combo14
-    Form1Split split;
+    std::string supportChildren;                  // main window Combo13
+    std::string visitation;                       // main window Combo14
     bool showMedical = false;                     // document window Check1
     bool showWeekly = false;                      // document window Check2
     bool keepSpousalSupport = false;              // overrides window Check1

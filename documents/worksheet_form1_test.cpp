@@ -561,19 +561,17 @@ TEST_F(Worksheet, RefusalsAndFailures) {
     broken.nmi1 = std::nan("");
     DocumentBuilder out;
     Form1Scenario scenario;
-    EXPECT_EQ(
-        writeForm1(out, broken, form1Snapshot(program.caseInputs(), record(), documents().documentOptions()),
-                   scenario, {}),
-        Form1Outcome::PagesFailed);
+    EXPECT_EQ(writeForm1(out, broken, form1Snapshot(program.caseInputs(), documents().documentOptions()),
+                         scenario, {}),
+              Form1Outcome::PagesFailed);
     EXPECT_EQ(out.text, rtf::header(rtf::Header::A));
     // Outside pages I and II such a figure is a failure of its step group.
     broken = record();
     broken.msa = std::nan("");
     DocumentBuilder rest;
-    EXPECT_THROW(
-        writeForm1(rest, broken, form1Snapshot(program.caseInputs(), record(), documents().documentOptions()),
-                   scenario, {}),
-        DocumentFailure);
+    EXPECT_THROW(writeForm1(rest, broken, form1Snapshot(program.caseInputs(), documents().documentOptions()),
+                            scenario, {}),
+                 DocumentFailure);
     EXPECT_EQ(rest.currentGroup(), form1group::Pages);
 }
 
